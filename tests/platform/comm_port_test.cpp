@@ -1,0 +1,375 @@
+#include "platform/comm_port.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QRegularExpression>
+#include <cerrno>
+#include <grp.h>
+#include <sys/wait.h>
+#include <ctime>
+#include <poll.h>
+#include <random>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "box/pty_pair.h"
+
+namespace {
+
+// Reads from the master side until `count` bytes came or the time is up,
+// letting the tool's event loop run meanwhile.
+QByteArray Read_Master(Pty_Pair& pty, int count, int timeout_ms = 3000) {
+  QByteArray got;
+  QElapsedTimer clock;
+  clock.start();
+  while (got.size() < count && clock.elapsed() < timeout_ms) {
+    char buffer[4096];
+    const ssize_t n = ::read(pty.Master(), buffer, sizeof buffer);
+    if (n > 0) {
+      got.append(buffer, n);
+    } else {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+  }
+  return got;
+}
+
+void Write_Master(Pty_Pair& pty, const QByteArray& bytes) {
+  qsizetype done = 0;
+  QElapsedTimer clock;
+  clock.start();
+  while (done < bytes.size() && clock.elapsed() < 5000) {
+    const ssize_t n = ::write(pty.Master(), bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
+    if (n > 0) {
+      done += n;
+    } else {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 5);  // the tool must read to make room
+    }
+  }
+}
+
+class Comm_Port_Test : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(pty.Open()) << pty.Error().toStdString();
+    ASSERT_TRUE(port.Open_Device(pty.Slave_Path())) << port.Last_Error_Text().toStdString();
+    QObject::connect(&port, &Comm_Port::Char_Received, [this](char c) { received += c; });
+    QObject::connect(&port, &Comm_Port::Send_Done, [this] { ++send_events; });
+    QObject::connect(&port, &Comm_Port::Port_Error, [this](Comm_Error kind, const QString&) { errors.push_back(kind); });
+  }
+
+  QTemporaryDir folder;
+  Pty_Pair pty;
+  Comm_Port port{Registry::In_Folder(folder.path())};
+  QByteArray received;
+  int send_events = 0;
+  std::vector<Comm_Error> errors;
+};
+
+QByteArray Random_Bytes(int count, unsigned seed) {
+  std::mt19937 gen(seed);
+  std::uniform_int_distribution<int> byte(0, 255);
+  QByteArray bytes;
+  for (int i = 0; i < count; ++i) bytes += static_cast<char>(byte(gen));
+  return bytes;
+}
+
+TEST_F(Comm_Port_Test, EveryReceivedByteArrivesOnceAndInOrder) {
+  // With parity on, the kernel doubles every FF (marking); it still arrives once.
+  for (const char* settings : {"115200,N,8,1", "9600,E,8,1"}) {
+    SCOPED_TRACE(settings);
+    ASSERT_TRUE(port.Set_Settings(settings));
+    received.clear();
+    const QByteArray sent = Random_Bytes(10000, 7);
+    Write_Master(pty, sent);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return received.size() >= sent.size(); }, 5000));
+    QTest::qWait(20);
+    EXPECT_EQ(received.size(), sent.size());
+    EXPECT_TRUE(received == sent);
+  }
+}
+
+TEST_F(Comm_Port_Test, ASendEventFollowsEveryWriteAndAWholeWriteArrivesWhole) {
+  for (int i = 0; i < 20; ++i) {
+    ASSERT_TRUE(port.Write(QByteArray(1, static_cast<char>('A' + i))));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return send_events == i + 1; }, 2000)) << "write " << i;
+  }
+  EXPECT_EQ(Read_Master(pty, 20), QByteArray("ABCDEFGHIJKLMNOPQRST"));
+
+  // More than the terminal takes at once: the rest follows, one event at the end.
+  send_events = 0;
+  const QByteArray image = Random_Bytes(20000, 3);
+  ASSERT_TRUE(port.Write(image));
+  const QByteArray got = Read_Master(pty, image.size());
+  EXPECT_TRUE(got == image);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return send_events > 0; }, 2000));
+  QTest::qWait(30);
+  EXPECT_EQ(send_events, 1);
+}
+
+// A probe that keeps every write "on the wire" for a fixed time.
+class Held_Queue : public Output_Queue_Probe {
+ public:
+  explicit Held_Queue(int hold_ms) : hold_ms_(hold_ms) {}
+  void Written(int count) override {
+    pending_ += count;
+    clock_.start();
+  }
+  int Pending(int) override {
+    if (pending_ > 0 && clock_.elapsed() >= hold_ms_) pending_ = 0;
+    return pending_;
+  }
+
+ private:
+  int hold_ms_;
+  int pending_ = 0;
+  QElapsedTimer clock_;
+};
+
+TEST_F(Comm_Port_Test, TheSendEventWaitsUntilTheQueueHasDrained) {
+  port.Set_Queue_Probe(std::make_unique<Held_Queue>(40));
+  QElapsedTimer clock;
+  clock.start();
+  ASSERT_TRUE(port.Write("/LU\r"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return send_events == 1; }, 2000));
+  EXPECT_GE(clock.elapsed(), 40);
+  EXPECT_LT(clock.elapsed(), 1000);
+}
+
+TEST(Comm_Port_Settings, TextIsParsedStrictly) {
+  const struct {
+    const char* text;
+    bool good;
+  } cases[] = {
+      {"9600,N,8,1", true},     {"1200,O,7,1", true},     {"14400,E,8,1", true},   {"28800,N,7,1", true},
+      {"115200,N,8,1", true},   {"9600,n,8,1", false},    {"9600,N,8,2", false},   {"9600,N,6,1", false},
+      {"9601,N,8,1", false},    {"9600,M,8,1", false},    {"9600,N,8", false},     {"9600,N,8,1,", false},
+      {" 9600,N,8,1", false},   {"9600 ,N,8,1", false},   {"", false},             {"+9600,N,8,1", false},
+      {"0009600,N,8,1", false}, {"9600,NO,8,1", false},   {"300,N,8,1", false},
+  };
+  for (const auto& c : cases) {
+    QString why;
+    const auto parsed = Parse_Line_Settings(c.text, &why);
+    EXPECT_EQ(parsed.has_value(), c.good) << c.text;
+    if (parsed) {
+      EXPECT_EQ(parsed->Text().toStdString(), c.text);
+    } else {
+      EXPECT_TRUE(why.contains(QString("\"%1\"").arg(c.text))) << why.toStdString();
+    }
+  }
+  // A bad text changes nothing.
+  Comm_Port port{Registry::In_Folder(QTemporaryDir().path())};
+  ASSERT_TRUE(port.Set_Settings("4800,E,7,1"));
+  EXPECT_FALSE(port.Set_Settings("4800,E,7"));
+  EXPECT_EQ(port.Last_Error(), Comm_Error::Bad_Settings);
+  EXPECT_EQ(port.Settings(), "4800,E,7,1");
+}
+
+TEST_F(Comm_Port_Test, EveryBaudRateReachesTheLine) {
+  for (const int baud : Baud_Rates) {
+    ASSERT_TRUE(port.Set_Settings(QString("%1,N,8,1").arg(baud))) << port.Last_Error_Text().toStdString();
+    EXPECT_EQ(pty.Baud(), baud);
+  }
+  // Also when opened at one of the two rates termios has no name for.
+  port.Close();
+  // (A pseudo-terminal forces 8 data bits and no parity, so only the speed shows.)
+  for (const char* settings : {"14400,E,7,1", "28800,N,8,1"}) {
+    ASSERT_TRUE(port.Set_Settings(settings));
+    ASSERT_TRUE(port.Open_Device(pty.Slave_Path())) << port.Last_Error_Text().toStdString();
+    EXPECT_EQ(pty.Baud(), port.Line().baud_rate);
+    port.Close();
+  }
+}
+
+TEST_F(Comm_Port_Test, APortInUseIsRefused) {
+  Comm_Port other{Registry::In_Folder(folder.path())};
+  EXPECT_FALSE(other.Open_Device(pty.Slave_Path()));
+  EXPECT_EQ(other.Last_Error(), Comm_Error::Busy);
+  EXPECT_TRUE(other.Last_Error_Text().contains(pty.Slave_Path()));
+  EXPECT_FALSE(port.Open_Device(pty.Slave_Path()));
+  EXPECT_EQ(port.Last_Error(), Comm_Error::Already_Open);
+  // Free again once closed.
+  port.Close();
+  EXPECT_TRUE(other.Open_Device(pty.Slave_Path())) << other.Last_Error_Text().toStdString();
+}
+
+TEST_F(Comm_Port_Test, AVanishedDeviceIsATypedErrorNotABusyLoop) {
+  Write_Master(pty, "AB");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return received.size() == 2; }, 2000));
+  pty.Close();  // the other end goes away
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !errors.empty(); }, 2000));
+  const std::clock_t cpu_before = std::clock();
+  QTest::qWait(300);
+  const double cpu_ms = 1000.0 * static_cast<double>(std::clock() - cpu_before) / CLOCKS_PER_SEC;
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0], Comm_Error::Device_Lost);
+  EXPECT_LT(cpu_ms, 100.0);
+  EXPECT_FALSE(port.Write("x"));
+  EXPECT_EQ(port.Last_Error(), Comm_Error::Device_Lost);
+  EXPECT_TRUE(port.Is_Open());  // until the link closes it
+  port.Close();
+  EXPECT_FALSE(port.Is_Open());
+}
+
+TEST_F(Comm_Port_Test, HandlersAreNeverReentered) {
+  int depth = 0, deepest = 0;
+  QByteArray order;
+  QObject::connect(&port, &Comm_Port::Char_Received, [&](char c) {
+    ++depth;
+    deepest = std::max(deepest, depth);
+    order += c;
+    if (c == 'A') {
+      // A handler that shows a modal box runs a nested event loop.
+      QEventLoop nested;
+      QTimer::singleShot(80, &nested, &QEventLoop::quit);
+      Write_Master(pty, "BC");
+      port.Write("x");
+      nested.exec();
+    }
+    --depth;
+  });
+  Write_Master(pty, "A");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return order.size() == 3; }, 3000));
+  EXPECT_EQ(order, "ABC");
+  EXPECT_EQ(deepest, 1);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return send_events == 1; }, 1000));
+}
+
+TEST_F(Comm_Port_Test, ClosingFromAHandlerDropsTheRest) {
+  QObject::connect(&port, &Comm_Port::Char_Received, [&](char c) {
+    if (c == '?') port.Close();
+  });
+  Write_Master(pty, "ab?cdef");
+  QTest::qWait(100);
+  EXPECT_EQ(received, "ab?");
+  EXPECT_FALSE(port.Is_Open());
+}
+
+TEST_F(Comm_Port_Test, ACanWrittenJustBeforeCloseStillLeaves) {
+  ASSERT_TRUE(port.Write(QByteArray(1, 0x18)));
+  port.Close();
+  EXPECT_EQ(Read_Master(pty, 1, 500), QByteArray(1, 0x18));
+  EXPECT_EQ(send_events, 0);  // the port is closed: no event after it
+}
+
+TEST_F(Comm_Port_Test, ClearingDropsWhatWaitsInBothDirections) {
+  Write_Master(pty, "stale");
+  ::usleep(20000);  // in the terminal, not yet read by the port
+  port.Clear_Buffers();
+  QTest::qWait(50);
+  EXPECT_EQ(received, QByteArray());
+  Write_Master(pty, "new");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return received == "new"; }, 2000));
+}
+
+TEST(Comm_Port_Open, FailuresNameTheDeviceAndTheReason) {
+  QTemporaryDir folder;
+  Comm_Port port{Registry::In_Folder(folder.path())};
+  EXPECT_FALSE(port.Open_Device(folder.path() + "/ttyUSB9"));
+  EXPECT_EQ(port.Last_Error(), Comm_Error::Not_Found);
+  EXPECT_TRUE(port.Last_Error_Text().contains(folder.path() + "/ttyUSB9"));
+  EXPECT_TRUE(port.Last_Error_Text().contains("No such file")) << port.Last_Error_Text().toStdString();
+
+  QFile plain(folder.path() + "/plain");
+  ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+  plain.close();
+  EXPECT_FALSE(port.Open_Device(plain.fileName()));
+  EXPECT_EQ(port.Last_Error(), Comm_Error::Open_Failed);
+  EXPECT_TRUE(port.Last_Error_Text().contains("not a serial device"));
+
+  // The permission case, as a user who may not open the device (root may
+  // open anything, so a root test run tries it as "nobody").
+  ASSERT_EQ(::chmod(folder.path().toLocal8Bit().constData(), 0755), 0);
+  ASSERT_EQ(::chmod(plain.fileName().toLocal8Bit().constData(), 0600), 0);
+  struct stat st {};
+  ASSERT_EQ(::stat(plain.fileName().toLocal8Bit().constData(), &st), 0);
+  const struct group* g = ::getgrgid(st.st_gid);
+  ASSERT_NE(g, nullptr);
+  const QString group = QString::fromLocal8Bit(g->gr_name);
+  QString text;
+  Comm_Error kind = Comm_Error::None;
+  if (::geteuid() != 0) {
+    ASSERT_EQ(::chmod(plain.fileName().toLocal8Bit().constData(), 0), 0);
+    EXPECT_FALSE(port.Open_Device(plain.fileName()));
+    kind = port.Last_Error();
+    text = port.Last_Error_Text();
+  } else {
+    int pipe_fds[2];
+    ASSERT_EQ(::pipe(pipe_fds), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      ::close(pipe_fds[0]);
+      if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(2);
+      port.Open_Device(plain.fileName());
+      const QByteArray out = QByteArray::number(static_cast<int>(port.Last_Error())) + '\n' +
+                             port.Last_Error_Text().toUtf8();
+      if (::write(pipe_fds[1], out.constData(), static_cast<size_t>(out.size())) < 0) ::_exit(3);
+      ::_exit(0);
+    }
+    ::close(pipe_fds[1]);
+    QByteArray out;
+    char buffer[1024];
+    for (ssize_t n; (n = ::read(pipe_fds[0], buffer, sizeof buffer)) > 0;) out.append(buffer, n);
+    ::close(pipe_fds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "child status " << status;
+    kind = static_cast<Comm_Error>(out.left(out.indexOf('\n')).toInt());
+    text = QString::fromUtf8(out.mid(out.indexOf('\n') + 1));
+  }
+  EXPECT_EQ(kind, Comm_Error::Permission);
+  EXPECT_TRUE(text.contains(plain.fileName())) << text.toStdString();
+  EXPECT_TRUE(text.contains(QString("group \"%1\"").arg(group))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QRegularExpression("mode -[-r][-w]-------"))) << text.toStdString();
+  EXPECT_TRUE(text.contains("usermod -aG " + group)) << text.toStdString();
+}
+
+TEST(Comm_Port_Map, NumbersMapThroughTheRegistryElseTheMachinesPorts) {
+  EXPECT_EQ(Order_Serial_Ports({"/dev/ttyS10", "/dev/ttyS2", "/dev/ttyUSB1", "/dev/ttyS0", "/dev/ttyACM0",
+                                "/dev/ttyUSB0", "/dev/ttyUSB10"}),
+            QStringList({"/dev/ttyACM0", "/dev/ttyUSB0", "/dev/ttyUSB1", "/dev/ttyUSB10", "/dev/ttyS0",
+                         "/dev/ttyS2", "/dev/ttyS10"}));
+
+  QTemporaryDir folder;
+  Registry registry = Registry::In_Folder(folder.path());
+  ASSERT_TRUE(registry.Save_Reg_String("Comm_Ports/COM2", "/dev/serial/by-id/usb-FTDI-port0"));
+  const QStringList machine{"/dev/ttyUSB0", "/dev/ttyS0"};
+  const struct {
+    int number;
+    const char* device;
+  } cases[] = {{1, "/dev/ttyUSB0"}, {2, "/dev/serial/by-id/usb-FTDI-port0"}, {3, ""},
+               {0, ""},             {17, ""}};
+  for (const auto& c : cases) EXPECT_EQ(Comm_Port_Device(registry, c.number, machine), QString(c.device)) << c.number;
+  const std::vector<Port_Slot> map = Comm_Port_Map(registry, machine);
+  ASSERT_EQ(map.size(), 16u);
+  EXPECT_TRUE(map[1].from_registry);
+  EXPECT_FALSE(map[0].from_registry);
+  EXPECT_EQ(map[15].number, 16);
+}
+
+TEST(Comm_Port_Map, APortNumberOpensItsDevice) {
+  QTemporaryDir folder;
+  Pty_Pair pty;
+  ASSERT_TRUE(pty.Open());
+  Registry registry = Registry::In_Folder(folder.path());
+  ASSERT_TRUE(registry.Save_Reg_String("Comm_Ports/COM16", pty.Slave_Path()));
+  Comm_Port port{registry};
+  port.Set_Port_Number(16);
+  ASSERT_TRUE(port.Open()) << port.Last_Error_Text().toStdString();
+  EXPECT_EQ(port.Device(), pty.Slave_Path());
+  port.Close();
+
+  port.Set_Port_Number(17);
+  EXPECT_FALSE(port.Open());
+  EXPECT_EQ(port.Last_Error(), Comm_Error::No_Such_Port);
+}
+
+}  // namespace

@@ -1,0 +1,75 @@
+// The real message box and file dialog, answered by a timer as a user would.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <functional>
+
+#include "platform/msg_box.h"
+#include "platform/ui_seam.h"
+
+namespace {
+
+// Runs `answer` on the modal dialog once it is up.
+void When_Modal(std::function<void(QWidget*)> answer) {
+  auto poll = std::make_shared<std::function<void()>>();
+  *poll = [answer, poll] {
+    if (QWidget* w = QApplication::activeModalWidget()) {
+      answer(w);
+    } else {
+      QTimer::singleShot(10, *poll);
+    }
+  };
+  QTimer::singleShot(10, *poll);
+}
+
+TEST(Real_Dialogs, MessageBoxShowsTheTextAsGiven) {
+  ASSERT_EQ(Current_Ui_Seam(), nullptr);
+  QString text, title;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  Qt::TextFormat format = Qt::AutoText;
+  When_Modal([&](QWidget* w) {
+    auto* box = qobject_cast<QMessageBox*>(w);
+    ASSERT_NE(box, nullptr);
+    text = box->text();
+    title = box->windowTitle();
+    icon = box->icon();
+    format = box->textFormat();
+    box->accept();
+  });
+  Msg_Box("        <b>Please</b> Select Comport.\r\nSecond line", QString(), Msg_Icon::Exclamation);
+  EXPECT_EQ(text, "        <b>Please</b> Select Comport.\nSecond line");
+  EXPECT_EQ(format, Qt::PlainText);
+  EXPECT_EQ(title, Program_Title);
+  EXPECT_EQ(icon, QMessageBox::Warning);
+}
+
+TEST(Real_Dialogs, OpenDialogStartsInTheFolderWithTheChosenFilter) {
+  QTemporaryDir folder;
+  QFile file(folder.path() + "/SAVED.BIN");
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.close();
+  QString directory, filter;
+  When_Modal([&](QWidget* w) {
+    auto* dialog = qobject_cast<QFileDialog*>(w);
+    ASSERT_NE(dialog, nullptr);
+    directory = dialog->directory().absolutePath();
+    filter = dialog->selectedNameFilter();
+    dialog->selectFile(file.fileName());
+    QMetaObject::invokeMethod(dialog, "accept");
+  });
+  const QString chosen = Open_File_Dialog(folder.path() + "/*.bin",
+                                          "Text Files(*.txt)|*.txt|Bin Files(*bin)|*.bin|All Files(*.*)|*.*", 2);
+  EXPECT_EQ(directory.toStdString(), folder.path().toStdString());
+  EXPECT_EQ(filter.toStdString(), "Bin Files(*bin)");  // the patterns are not shown
+  EXPECT_EQ(chosen.toStdString(), file.fileName().toStdString());
+
+  When_Modal([](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
+  EXPECT_EQ(Save_File_Dialog(folder.path() + "/*.Bin", "Text Files(*.txt)|*.txt"), QString());
+}
+
+}  // namespace
