@@ -121,7 +121,7 @@ void Alarm_Page::Build() {
                              QStringLiteral("10M")});
   const int text_row = grid15->rowCount();  // after the three rows above
   grid15->addWidget(Make_Label(Frame15, 53, QStringLiteral("TRIGGER TEXT")), text_row, 0);
-  TextTrigger = new Record_Caption_Label(Frame15);
+  TextTrigger = new Caption_Label(Frame15);
   TextTrigger->setObjectName(QStringLiteral("TextTrigger"));
   TextTrigger->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   TextTrigger->setMinimumWidth(

@@ -62,7 +62,7 @@ Pick_List* Add_Row(QGridLayout* grid, QWidget* frame, int label_index, const QSt
 }
 
 Caption_Label* Make_Text_Label(QWidget* parent, const QString& name, int width_chars) {
-  auto* label = new Record_Caption_Label(parent);
+  auto* label = new Caption_Label(parent);
   label->setObjectName(name);
   label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QString(width_chars, QLatin1Char('W'))));

@@ -101,7 +101,7 @@ frmSetRange::frmSetRange(QWidget* main_window, Editor_Context& ctx, Pick_List* e
 
 frmSetRange::~frmSetRange() {
   for (QLineEdit* field : {Range_Hi, SubRange_Hi, Range_Low, SubRange_Low}) field->removeEventFilter(this);
-  if (result_ == -1) Enable_Main_Window();
+  lock_.Release();
 }
 
 frmSetRange* frmSetRange::Find(QWidget* main_window) {
@@ -160,7 +160,7 @@ void frmSetRange::Show_Dialog() {
   show();
   raise();
   activateWindow();
-  if (main_window_) main_window_->setEnabled(false);
+  lock_.Hold(main_window_.data());
   cmdSetRange->setFocus(Qt::OtherFocusReason);
 }
 
@@ -243,10 +243,6 @@ void frmSetRange::cmdSetRange_Click() {
 void frmSetRange::done(int r) {
   if (result_ != -1) return;
   result_ = r;
-  Enable_Main_Window();
+  lock_.Release();
   QDialog::done(r);
-}
-
-void frmSetRange::Enable_Main_Window() {
-  if (main_window_) main_window_->setEnabled(true);
 }

@@ -10,6 +10,7 @@
 #include <array>
 
 #include "editor/editor_context.h"
+#include "platform/window_lock.h"
 
 class QLabel;
 class QLineEdit;
@@ -64,10 +65,9 @@ class frmSetRange : public QDialog {
   void Form_Load();
   void Set_Range_MaxLen();
   void Pad_Field(QLineEdit* field, int digits);
-  void Enable_Main_Window();
-
   Editor_Context ctx_;
   QPointer<QWidget> main_window_;
+  Main_Window_Lock lock_;
   QPointer<Pick_List> entry_selector_;
   std::array<QPointer<QLabel>, 2> text_range_;
   int result_ = -1;  // -1 while open

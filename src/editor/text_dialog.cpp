@@ -4,8 +4,6 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QPainter>
-#include <QStyle>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QValidator>
@@ -37,19 +35,6 @@ QString Without_Padding(QString text) {
 }
 
 }  // namespace
-
-void Record_Caption_Label::paintEvent(QPaintEvent* /*event*/) {
-  QPainter painter(this);
-  drawFrame(&painter);
-  QString shown = Caption();
-  for (QChar& c : shown) {
-    if (c.unicode() < 0x20 || c.unicode() == 0x7F) c = QLatin1Char(' ');
-  }
-  const int m = margin();
-  style()->drawItemText(&painter, contentsRect().adjusted(m, m, -m, -m),
-                        QStyle::visualAlignment(layoutDirection(), alignment()), palette(), isEnabled(), shown,
-                        foregroundRole());
-}
 
 frmSetEXCPSTR::frmSetEXCPSTR(QWidget* main_window) : QDialog(nullptr), main_window_(main_window) {
   setObjectName(QStringLiteral("frmSetEXCPSTR"));
@@ -88,9 +73,7 @@ frmSetEXCPSTR::frmSetEXCPSTR(QWidget* main_window) : QDialog(nullptr), main_wind
   if (main_window_) connect(main_window_, &QObject::destroyed, this, &QObject::deleteLater);
 }
 
-frmSetEXCPSTR::~frmSetEXCPSTR() {
-  if (result_ == -1) Enable_Main_Window();
-}
+frmSetEXCPSTR::~frmSetEXCPSTR() { lock_.Release(); }
 
 frmSetEXCPSTR* frmSetEXCPSTR::Find(QWidget* main_window) {
   for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -118,7 +101,7 @@ frmSetEXCPSTR* frmSetEXCPSTR::Open(QWidget* main_window, Caption_Label* target, 
   dialog->show();
   dialog->raise();
   dialog->activateWindow();
-  if (dialog->main_window_) dialog->main_window_->setEnabled(false);
+  dialog->lock_.Hold(dialog->main_window_.data());
   dialog->Text1->setFocus(Qt::OtherFocusReason);
   dialog->Text1->selectAll();
   return dialog;
@@ -146,10 +129,6 @@ void frmSetEXCPSTR::cmdClr_Click() { Text1->clear(); }
 void frmSetEXCPSTR::done(int r) {
   if (result_ != -1) return;
   result_ = r;
-  Enable_Main_Window();
+  lock_.Release();
   QDialog::done(r);
-}
-
-void frmSetEXCPSTR::Enable_Main_Window() {
-  if (main_window_) main_window_->setEnabled(true);
 }

@@ -9,21 +9,10 @@
 #include <QString>
 
 #include "platform/caption_label.h"
+#include "platform/window_lock.h"
 
 class QLineEdit;
 class QPushButton;
-
-// A caption label for record texts: the caption keeps every code as stored,
-// but control codes (the records' 00 padding) are drawn as blanks.
-class Record_Caption_Label : public Caption_Label {
-  Q_OBJECT
-
- public:
-  using Caption_Label::Caption_Label;
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
-};
 
 class frmSetEXCPSTR : public QDialog {
   Q_OBJECT
@@ -56,9 +45,8 @@ class frmSetEXCPSTR : public QDialog {
  private:
   frmSetEXCPSTR(QWidget* main_window);
   void Form_Load(Caption_Label* target);
-  void Enable_Main_Window();
-
   QPointer<QWidget> main_window_;
+  Main_Window_Lock lock_;
   QPointer<Caption_Label> target_;
   int result_ = -1;  // -1 while open
 };

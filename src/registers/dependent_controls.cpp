@@ -109,20 +109,23 @@ void Dependent_Controls::NIXDORF14OP_Click(int Index) {
 }
 
 void Dependent_Controls::OpGilbraco_Click(int Index) {
+  Gilbraco_XML_Controls(Index);
+  Byte_To_Hex(ctx_.model.REGTYPE_MINOR, Index);
+}
+
+void Dependent_Controls::Gilbraco_XML_Controls(int Index) {
   const Firmware_Profile& p = ctx_.profile;
   const bool has_xml = (p.Firmware_Version == "V1300" && p.Release_Number() >= 27) || p.Firmware_Version == "V1310";
-  if (has_xml) {
-    Show("Label84", false);
-    Show("Label85", false);
-    Show("ComboXML", false);
-    if (Index == 5) {
-      Show("Label84", true);
-      Show("Label85", true);
-      Show("ComboXML", true);
-      Select("ComboXML", Sub_Option());
-    }
+  if (!has_xml) return;
+  Show("Label84", false);
+  Show("Label85", false);
+  Show("ComboXML", false);
+  if (Index == 5) {
+    Show("Label84", true);
+    Show("Label85", true);
+    Show("ComboXML", true);
+    Select("ComboXML", Sub_Option());
   }
-  Byte_To_Hex(ctx_.model.REGTYPE_MINOR, Index);
 }
 
 void Dependent_Controls::OpNIXDORF_Click(int Index) {

@@ -19,6 +19,9 @@ class Dependent_Controls {
   void NCROP_Click(int Index);
   void NIXDORF14OP_Click(int Index);
   void OpGilbraco_Click(int Index);
+  // The GILBARCO XML controls as OpGilbraco_Click leaves them for option
+  // Index, without storing the model code.
+  void Gilbraco_XML_Controls(int Index);
   void OpNIXDORF_Click(int Index);
   void OpRI_QT2_Click(int Index);
   void OpSharp_Click(int Index);

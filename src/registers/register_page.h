@@ -16,7 +16,8 @@
 // The display (Show_Register_Setting) runs the family block of the firmware
 // family; the V1400 block is registered here, the other families' blocks
 // with Add_Family_Block. Steps call routines that live elsewhere by name
-// (Call_Routine): "Show_Micros_Menu" and "Uniw_Address_Frame".
+// (Call_Routine): "Show_Micros_Menu", "Uniw_Address_Frame" and
+// "Gilbraco_XML_Controls".
 //
 // When a header registers/v13_install.h declaring
 //   void Install_Register_Extensions(Register_Page& page);

@@ -7,7 +7,7 @@
 #include <array>
 
 #include "editor/editor_context.h"
-#include "registers/sub_menu_window_lock.h"
+#include "platform/window_lock.h"
 
 class QGroupBox;
 class QLabel;

@@ -81,6 +81,7 @@ void Install_Register_Extensions(Register_Page& page) {
   Bind(page, "ComboTCPINFO", d, &Dependent_Controls::ComboTCPINFO_Click);
   Bind(page, "ComboTCPIP", d, &Dependent_Controls::ComboTCPIP_Click);
   Bind(page, "ComboUNI_ID", d, &Dependent_Controls::ComboUNI_ID_Click);
+  page.Set_Routine("Gilbraco_XML_Controls", [&d](int Index) { d.Gilbraco_XML_Controls(Index); });
 
   // The "Show Detail" buttons are the page's own; they raise these again.
   Register_Sub_Menus& s = x->sub_menus;

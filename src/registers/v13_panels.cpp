@@ -118,6 +118,9 @@ Panel_Case Epson_Generic(Condition graphic_filter) {
 Panel_Case Gilbarco(Condition passport_xml) {
   return Case("GILBARCO", &RTI::RegIdx_GILBARCO,
               {Panel_Caption(6, "GILBRACO"), Select_Option("OpGilbraco", Loaded::m),
+               // The panel starts from its design, XML controls hidden: they
+               // follow the model even when it was already checked.
+               Call_Routine("Gilbraco_XML_Controls", Loaded::m),
                Choose({When(std::move(passport_xml), {Show_Control("OpGilbraco(5)")})}), Show_Panel(6)});
 }
 

@@ -9,6 +9,7 @@
 
 #include "editor/alarm_page.h"
 #include "editor/exception_page.h"
+#include "editor/range_dialog.h"
 #include "editor/text_dialog.h"
 #include "platform/caption_label.h"
 #include "platform/pick_list.h"
@@ -145,6 +146,30 @@ TEST_F(Text_Dialog_Test, ExceptionTextTypedInTheDialogIsStored) {
   QTest::keyClick(dialog->Text1, Qt::Key_Enter);
   EXPECT_EQ(env.model.EXCPSTRS[1], "21" "12345678901234567890" "03417F43" + Repeat("20", 37) + "00");
   EXPECT_EQ(exceptions.TextException->Caption(), QStringLiteral("A?C  "));
+}
+
+// The text and range dialogs hold the main window together: whichever closes
+// first leaves it disabled under the other.
+TEST_F(Text_Dialog_Test, MainWindowStaysDisabledUntilTheLastDialogCloses) {
+  env.model.EXCPSTRS[1] = "21" "12345678901234567890" + Page_Env::Blank_Record();
+  for (const bool text_first : {true, false}) {
+    SCOPED_TRACE(text_first ? "text dialog closes first" : "range dialog closes first");
+    exceptions.cmdSetRange_Click();
+    frmSetRange* range = frmSetRange::Find(&main);
+    ASSERT_NE(range, nullptr);
+    frmSetEXCPSTR* text = frmSetEXCPSTR::Open(&main, title);
+    ASSERT_TRUE(range->isVisible());
+    EXPECT_FALSE(main.isEnabled());
+
+    QDialog* first = text_first ? static_cast<QDialog*>(text) : range;
+    QDialog* last = text_first ? static_cast<QDialog*>(range) : text;
+    first->close();
+    Flush_Deletes();
+    EXPECT_FALSE(main.isEnabled());
+    last->close();
+    Flush_Deletes();
+    EXPECT_TRUE(main.isEnabled());
+  }
 }
 
 }  // namespace

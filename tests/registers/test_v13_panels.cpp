@@ -303,6 +303,41 @@ TEST_F(V13_Panels, OdometerSetsTheDisplayLineAndShowsNoPanel) {
   EXPECT_EQ(w.model.DSPLINES_BAK, "01");
 }
 
+TEST(V13_Gilbarco, XmlControlsFollowTheStoredModelOnEveryShow) {
+  struct Row {
+    const char* family;
+    const char* release;
+    const char* m;
+    const char* s;
+    bool xml_shown;
+    int xml_item;  // of ComboXML when shown
+  };
+  const Row rows[] = {
+      {"V1310", "R1", "05", "01", true, 1},
+      {"V1300", "R27", "05", "00", true, 0},
+      {"V1300", "R26", "05", "01", false, -1},  // the release has no XML controls
+      {"V1310", "R1", "04", "01", false, -1},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::string(row.family) + " " + row.release + " m=" + row.m);
+    Register_Window w(row.family, row.release);
+    w.model.REGTYPE_MINOR = row.m;
+    w.model.Register_Sub_Option = row.s;
+    for (const char* pass : {"first show", "shown again with the model already checked"}) {
+      SCOPED_TRACE(pass);
+      w.Show("GILBARCO");
+      EXPECT_EQ(w.Visible_Panels(), std::vector<int>{6});
+      EXPECT_TRUE(w.Shown("OpGilbraco(5)"));
+      for (const char* name : {"Label84", "Label85", "ComboXML"}) EXPECT_EQ(w.Shown(name), row.xml_shown) << name;
+      if (row.xml_shown) {
+        EXPECT_EQ(w.Box("ComboXML")->List_Index(), row.xml_item);
+      }
+      EXPECT_EQ(w.model.REGTYPE_MINOR, row.m);
+      EXPECT_EQ(w.model.Register_Sub_Option, row.s);
+    }
+  }
+}
+
 TEST_F(V13_Panels, MicrosShowsItsPanelThenTheDialogUnlessAnUploadIsLoading) {
   Register_Window& w = Window("V1300", "R21");
   int operation_code = 1;

@@ -1,4 +1,4 @@
-#include "registers/sub_menu_window_lock.h"
+#include "platform/window_lock.h"
 
 #include <QVariant>
 

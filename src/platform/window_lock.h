@@ -1,5 +1,5 @@
 #pragma once
-// Disables the main window while one of the register dialogs is open. The
+// Disables the main window while one of the dialogs over it is open. The
 // holds are counted on the window itself, so a dialog that closes first does
 // not enable the window under another one still open.
 #include <QPointer>
