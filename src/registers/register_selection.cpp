@@ -77,20 +77,21 @@ bool Register_Selection::Read_Default_File(const QString& path, std::string& Ima
 }
 
 void Register_Selection::Default_File_Failed(const QString& message) {
-  Msg_Box(message);
   if (first_load_) {
     ended_ = true;
+    Msg_Box(message);
     End_Program(0);
     return;
   }
-  // Undo the pick: back to the entry and the settings from before it,
-  // without loading anything again.
+  // Undo the pick before telling: back to the entry and the settings from
+  // before it, without loading anything again.
   ctx_.model = before_pick_;
   {
     const QSignalBlocker block(page_.ComboReg);
     page_.ComboReg->setCurrentIndex(settled_);
   }
   aborted_ = true;
+  Msg_Box(message);
 }
 
 void Register_Selection::ComboReg_Click() {

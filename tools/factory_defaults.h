@@ -1,0 +1,16 @@
+#pragma once
+// The settings a box leaves the factory with, per firmware, and the default
+// settings files made from them.
+#include <string>
+
+#include "settings/firmware_profile.h"
+#include "settings/settings_model.h"
+
+// Every field of every layout set to a value the pages can show. REGTYPE is
+// "00" (GENERIC, position 0 of every register list).
+Settings_Model Factory_Defaults(const Firmware_Profile& profile);
+
+// The default settings file of the register list entry at `position`: the
+// factory defaults with REGTYPE the position and model code 00, as the whole
+// text of a settings file of the profile's layout.
+std::string Default_File_Text(const Firmware_Profile& profile, int position);
