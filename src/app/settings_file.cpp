@@ -1,0 +1,166 @@
+#include "app/settings_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <exception>
+
+#include "platform/msg_box.h"
+#include "platform/pick_list.h"
+#include "settings/image_layout.h"
+#include "settings/image_text.h"
+
+namespace {
+
+QString Latin1(std::string_view text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
+
+// Step 8 of an open, on every path out of it.
+struct Open_End {
+  Load_Flags& flags;
+  ~Open_End() {
+    flags.Skip_Reg_Reload = false;
+    flags.Image_Loaded = true;
+  }
+};
+
+// Reads the whole file; false with the reason when it cannot.
+bool Read_Whole_File(const QString& path, std::string& bytes, QString& reason) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    reason = file.errorString();
+    return false;
+  }
+  if (file.size() > Settings_File_Limit) {
+    reason = QStringLiteral("it is far larger than a settings file");
+    return false;
+  }
+  const QByteArray data = file.read(Settings_File_Limit + 1);
+  if (file.error() != QFileDevice::NoError) {
+    reason = file.errorString();
+    return false;
+  }
+  if (data.size() > Settings_File_Limit) {
+    reason = QStringLiteral("it is far larger than a settings file");
+    return false;
+  }
+  bytes.assign(data.constData(), static_cast<std::size_t>(data.size()));
+  return true;
+}
+
+bool Write_Settings_File(const QString& path, const std::string& text) {
+  if (path.isEmpty()) return false;
+  QSaveFile file(path);
+  // Unbuffered, so a short write (a full disk) shows here: Qt 6.4's commit
+  // does not notice one in its own final flush and would keep a cut-off file.
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
+  const qint64 size = static_cast<qint64>(text.size());
+  if (file.write(text.data(), size) != size || !file.flush()) {
+    file.cancelWriting();
+    return false;
+  }
+  return file.commit();
+}
+
+void Run_Loaders(Settings_File_Host& host) {
+  host.Load_RegType_Setting();
+  host.Load_COMM_Setting();
+  host.Load_Demo_Setting();
+  host.Load_DIP_Setting();
+  host.Load_Time_Title_Setting();
+  host.Load_Exception_Setting();
+  host.Load_Alarm_DVR_Setting();
+}
+
+}  // namespace
+
+QString Dialog_Start_Folder(const QString& program_folder) {
+  const QFileInfo folder(program_folder);
+  if (!program_folder.isEmpty() && folder.isDir() && folder.isWritable()) return program_folder;
+  QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (documents.isEmpty() || !QFileInfo(documents).isDir()) documents = QDir::homePath();
+  return documents;
+}
+
+std::string Join_File_Lines(const std::string& bytes) {
+  std::string joined;
+  joined.reserve(bytes.size());
+  for (char c : bytes) {
+    if (c != '\r' && c != '\n') joined += c;
+  }
+  return joined;
+}
+
+void Save_File(Settings_File_Context ctx) {
+  try {
+    Set_Version_Flags(ctx.image_flags, ctx.profile);
+    Save_Setting_File(ctx);
+  } catch (const std::exception&) {
+    // Nothing that goes wrong here may take the window down.
+  }
+}
+
+void Save_Setting_File(Settings_File_Context ctx) {
+  std::string text;
+  try {
+    if (ctx.profile.Layout() != Image_Layout::None) text = Make_Settings_File_Text(ctx.model, ctx.profile, ctx.image_flags);
+  } catch (const std::exception&) {
+    text.clear();
+  }
+  if (text.empty()) {
+    Msg_Box(Save_Failed_Message, QString(), Msg_Icon::Information);
+    return;
+  }
+  const QString start = Dialog_Start_Folder(ctx.program_folder) + QLatin1Char('/') + Save_Dialog_Pattern;
+  const QString File_Name = Save_File_Dialog(start, Save_Dialog_Filters, Settings_Dialog_Filter_Index);
+  if (!Write_Settings_File(File_Name, text)) {
+    Msg_Box(Save_Failed_Message, QString(), Msg_Icon::Information);
+    return;
+  }
+  Msg_Box(Save_Completed_Message, QString(), Msg_Icon::Information);
+}
+
+void Open_Setting_File(Settings_File_Context ctx, Settings_File_Host& host) {
+  Load_Flags& flags = ctx.flags;
+  flags.Settings_Loaded = true;
+  flags.Image_Loaded = false;
+  flags.Skip_Reg_Reload = true;
+  const Open_End end{flags};
+  try {
+    const QString start = Dialog_Start_Folder(ctx.program_folder) + QLatin1Char('/') + Open_Dialog_Pattern;
+    const QString File_Name = Open_File_Dialog(start, Open_Dialog_Filters, Settings_Dialog_Filter_Index);
+    if (File_Name.isEmpty()) return;
+
+    std::string bytes;
+    QString reason;
+    if (!Read_Whole_File(File_Name, bytes, reason)) {
+      Msg_Box(QStringLiteral("The file ") + QDir::toNativeSeparators(File_Name) +
+                  QStringLiteral(" cannot be read:\r\n") + reason,
+              QString(), Msg_Icon::Exclamation);
+      return;
+    }
+    std::string Image_Text = Join_File_Lines(bytes);
+
+    Set_Version_Flags(ctx.image_flags, ctx.profile);
+    // A refused or cut-off image changes no setting; the pages are then shown
+    // again with the settings as they were.
+    const Read_Result result =
+        ctx.profile.Layout() == Image_Layout::V14_Full
+            ? Split_Image_Text_V14Full(Image_Text, ctx.model, ctx.profile, ctx.image_flags, flags.Image_Loaded)
+            : Split_Image_Text(Image_Text, ctx.model, ctx.profile, ctx.image_flags, flags.Image_Loaded);
+    if (result == Read_Result::Not_Compatible) Msg_Box(Latin1(Not_Compatible_Message));
+    if (result == Read_Result::System_File_Error) Msg_Box(Latin1(System_File_Error_Message));
+
+    Run_Loaders(host);
+
+    // Entry 2 then entry 1, so entry 1 is shown from the new settings.
+    Pick_List* entries = host.Exception_Entry_List();
+    if (entries != nullptr && entries->List_Index() == 0) {
+      entries->Set_List_Index(1);
+      entries->Set_List_Index(0);
+    }
+  } catch (const std::exception&) {
+    // The flags are put right by `end`; the settings keep what was read.
+  }
+}

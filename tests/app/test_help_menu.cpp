@@ -1,0 +1,189 @@
+// The File and Help menus, the help document and the manuals, with a test
+// launcher standing in for the desktop.
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/about_box.h"
+#include "app/file_menu.h"
+#include "app/help_menu.h"
+#include "platform/launcher.h"
+#include "platform/ui_recorder.h"
+
+namespace {
+
+struct Menu_Row {
+  QString name, caption, shortcut;
+};
+
+std::vector<Menu_Row> Rows(const QMenu& menu) {
+  std::vector<Menu_Row> rows;
+  for (QAction* a : menu.actions()) {
+    rows.push_back({a->objectName(), a->isSeparator() ? QStringLiteral("-") : a->text(),
+                    a->shortcut().toString(QKeySequence::PortableText)});
+  }
+  return rows;
+}
+
+void Expect_Rows(const QMenu& menu, const std::vector<Menu_Row>& expected) {
+  const std::vector<Menu_Row> rows = Rows(menu);
+  ASSERT_EQ(rows.size(), expected.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    EXPECT_EQ(rows[i].name, expected[i].name) << "row " << i;
+    EXPECT_EQ(rows[i].caption, expected[i].caption) << "row " << i;
+    EXPECT_EQ(rows[i].shortcut, expected[i].shortcut) << "row " << i;
+  }
+}
+
+TEST(File_Menu, Has_Its_Items_And_Each_Calls_Its_Command) {
+  QMenu menu;
+  std::vector<std::string> called;
+  File_Menu* items = Fill_File_Menu(
+      &menu, {[&] { called.push_back("Open_Setting_File"); }, [&] { called.push_back("Open_History"); },
+              [&] { called.push_back("Save_File"); }, [&] { called.push_back("Exit"); }});
+  ASSERT_NE(items, nullptr);
+  Expect_Rows(menu, {{"OpenMenu", "Open", "Ctrl+O"},
+                     {"OpenHistory_menu", "Open History", ""},
+                     {"menuBar1", "-", ""},
+                     {"menuSave", "Save", "Ctrl+S"},
+                     {"menuBar2", "-", ""},
+                     {"menuExit", "Exit", "Ctrl+X"}});
+  items->OpenMenu->trigger();
+  items->OpenHistory_menu->trigger();
+  items->menuSave->trigger();
+  items->menuExit->trigger();
+  EXPECT_EQ(called, (std::vector<std::string>{"Open_Setting_File", "Open_History", "Save_File", "Exit"}));
+}
+
+TEST(File_Menu, Exit_Ends_The_Program_At_Once_Without_Asking) {
+  QMenu menu;
+  File_Menu* items = Fill_File_Menu(&menu, {});
+  Ui_Recorder ui;
+  items->menuExit->trigger();
+  EXPECT_TRUE(ui.program_ended());
+  EXPECT_EQ(ui.end_code(), 0);
+  EXPECT_TRUE(ui.dialogs().empty());
+}
+
+TEST(Help_Menu, Has_Its_Items_And_The_Manual_Submenu) {
+  QMenu menu;
+  QWidget window;
+  Help_Menu* items = Fill_Help_Menu(&menu, &window, QStringLiteral("/nowhere"));
+  ASSERT_NE(items, nullptr);
+  Expect_Rows(menu, {{"menuHelp", "Help", ""},
+                     {"menuORXManual", "ORX-Pro Manual", ""},
+                     {"menuBar3", "-", ""},
+                     {"menuAbout", "About", ""}});
+  EXPECT_EQ(menu.actions()[1]->menu(), items->menuORXManual);
+  Expect_Rows(*items->menuORXManual,
+              {{"menuORXManual_kez", "ORX-Pro Kez", ""}, {"menuORXManual_v13", "ORX-Pro v13", ""}});
+}
+
+// A program folder with what a test puts in it.
+struct Program_Folder_Copy {
+  QTemporaryDir dir;
+  QString path() const { return dir.path(); }
+  void Put(const QString& name) {
+    const QString file = dir.path() + "/" + name;
+    QDir().mkpath(QFileInfo(file).path());
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("x");
+  }
+};
+
+QStringList Started(const Launch_Recorder& launcher) {
+  QStringList started;
+  for (const Launch_Request& r : launcher.started()) started << r.program + " " + r.arguments.join(" | ");
+  return started;
+}
+
+TEST(Help_Menu, Help_Opens_The_Help_Document_Or_Says_Why_Not) {
+  Program_Folder_Copy folder;
+  const QString help = folder.path() + "/ORXhelp.html";
+  {
+    SCOPED_TRACE("missing");
+    Launch_Recorder launcher;
+    Ui_Recorder ui;
+    ui.Allow_Any_Messages();
+    Show_Help(folder.path());
+    EXPECT_TRUE(launcher.started().empty());
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_TRUE(ui.messages()[0].text.startsWith("           ") && ui.messages()[0].text[11] != ' ');
+    EXPECT_TRUE(ui.messages()[0].text.contains(help));
+  }
+  folder.Put("ORXhelp.html");
+  {
+    SCOPED_TRACE("shown");
+    Launch_Recorder launcher;
+    Ui_Recorder ui;
+    Show_Help(folder.path());
+    EXPECT_EQ(Started(launcher), QStringList{"xdg-open " + help});
+  }
+  {
+    SCOPED_TRACE("no viewer");
+    Launch_Recorder launcher(false);
+    Ui_Recorder ui;
+    ui.Allow_Any_Messages();
+    Show_Help(folder.path());
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_TRUE(ui.messages()[0].text.startsWith("           ") && ui.messages()[0].text[11] != ' ');
+    EXPECT_TRUE(ui.messages()[0].text.contains(help));
+  }
+}
+
+TEST(Help_Menu, A_Manual_Opens_In_The_Viewer_Else_Its_Folder_Opens) {
+  struct Case {
+    const char* what;
+    bool manual_there;
+    bool launch_works;
+    QStringList started;  // "<manual>" and "<folder>" stand for the paths
+  };
+  const Case cases[] = {
+      {"viewer shows it", true, true, {"<manual>"}},
+      {"viewer fails", true, false, {"<manual>", "<folder>"}},
+      {"manual missing", false, true, {"<folder>"}},
+  };
+  for (const Case& c : cases) {
+    for (const QString& name : {Kez_Manual_Name, V13_Manual_Name}) {
+      SCOPED_TRACE(std::string(c.what) + " " + name.toStdString());
+      Program_Folder_Copy folder;
+      if (c.manual_there) folder.Put("Manual/" + name);
+      QStringList expected;
+      for (const QString& s : c.started) {
+        expected << "xdg-open " + (s == "<manual>" ? folder.path() + "/Manual/" + name : folder.path() + "/Manual");
+      }
+      Launch_Recorder launcher(c.launch_works);
+      Ui_Recorder ui;
+      QMenu menu;
+      QWidget window;
+      Help_Menu* items = Fill_Help_Menu(&menu, &window, folder.path());
+      (name == Kez_Manual_Name ? items->menuORXManual_kez : items->menuORXManual_v13)->trigger();
+      EXPECT_EQ(Started(launcher), expected);
+    }
+  }
+}
+
+TEST(Help_Menu, About_Opens_One_Box_Over_The_Window) {
+  QMenu menu;
+  QWidget window;
+  window.show();
+  Help_Menu* items = Fill_Help_Menu(&menu, &window, QString());
+  items->menuAbout->trigger();
+  frmAbout* box = frmAbout::Find(&window);
+  ASSERT_NE(box, nullptr);
+  EXPECT_TRUE(box->isVisible());
+  EXPECT_FALSE(window.isEnabled());
+  items->menuAbout->trigger();
+  EXPECT_EQ(frmAbout::Find(&window), box);
+  box->close();
+  EXPECT_TRUE(window.isEnabled());
+}
+
+}  // namespace

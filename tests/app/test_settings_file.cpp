@@ -1,0 +1,362 @@
+// File > Save and File > Open against the settings model, with the dialogs
+// answered by the test and the pages stood in for by a recording host.
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <map>
+#include <memory>
+#include <string>
+#include <sys/resource.h>
+#include <unistd.h>
+#include <vector>
+
+#include "app/settings_file.h"
+#include "platform/msg_box.h"
+#include "platform/pick_list.h"
+#include "platform/ui_recorder.h"
+#include "settings/hex_codecs.h"
+#include "settings/image_layout.h"
+#include "settings/image_text.h"
+
+namespace {
+
+const QString Not_Compatible = QString::fromLatin1(Not_Compatible_Message.data(), Not_Compatible_Message.size());
+const QString System_File_Error = QString::fromLatin1(System_File_Error_Message.data(), System_File_Error_Message.size());
+
+// Every field the image carries gets its own byte, counting up from seed.
+void Fill_Distinct(Settings_Model& m, const Firmware_Profile& p, int seed) {
+  Image_Flags f;
+  Set_Version_Flags(f, p);
+  int next = seed;
+  For_Each_Image_Field(m, p, f, [&](const char*, int, int digits, std::string& value) {
+    value.clear();
+    const std::string byte = Byte_To_Hex(next++ % 256);
+    for (int i = 0; i < digits / 2; ++i) value += byte;
+  });
+}
+
+std::map<std::string, std::string> Carried(Settings_Model m, const Firmware_Profile& p) {
+  Image_Flags f;
+  Set_Version_Flags(f, p);
+  std::map<std::string, std::string> values;
+  For_Each_Image_Field(m, p, f, [&](const char* name, int index, int, std::string& value) {
+    values[std::string(name) + "(" + std::to_string(index) + ")"] = value;
+  });
+  return values;
+}
+
+std::string File_Text(Settings_Model m, const Firmware_Profile& p) {
+  Image_Flags f;
+  Set_Version_Flags(f, p);
+  return Make_Settings_File_Text(m, p, f);
+}
+
+QByteArray Read(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+void Write(const QString& path, const std::string& bytes) {
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  f.write(bytes.data(), static_cast<qint64>(bytes.size()));
+}
+
+// The pages: each loader notes itself with the flags it saw; the exception
+// entry list notes every Click.
+struct Recording_Pages : Settings_File_Host {
+  explicit Recording_Pages(const Load_Flags& flags, bool load_resets_entry = true)
+      : flags_(flags), reset_(load_resets_entry) {
+    QStringList items;
+    for (int i = 1; i <= 24; ++i) items << QString::number(i);
+    ComboExcp0.Fill(items);
+    ComboExcp0.Set_List_Index(3);
+    QObject::connect(&ComboExcp0, &QComboBox::currentIndexChanged,
+                     [this](int i) { calls.push_back("ComboExcp_Click " + std::to_string(i)); });
+  }
+  void Load_RegType_Setting() override { Note("Load_RegType_Setting"); }
+  void Load_COMM_Setting() override { Note("Load_COMM_Setting"); }
+  void Load_Demo_Setting() override { Note("Load_Demo_Setting"); }
+  void Load_DIP_Setting() override { Note("Load_DIP_Setting"); }
+  void Load_Time_Title_Setting() override { Note("Load_Time_Title_Setting"); }
+  void Load_Exception_Setting() override {
+    Note("Load_Exception_Setting");
+    if (reset_) {
+      const QSignalBlocker quiet(&ComboExcp0);
+      ComboExcp0.Set_List_Index(0);
+    }
+  }
+  void Load_Alarm_DVR_Setting() override { Note("Load_Alarm_DVR_Setting"); }
+  Pick_List* Exception_Entry_List() override { return &ComboExcp0; }
+
+  void Note(const char* loader) {
+    calls.push_back(loader);
+    if (flags_.Image_Loaded || !flags_.Skip_Reg_Reload || !flags_.Settings_Loaded) {
+      ADD_FAILURE() << loader << " ran with the wrong load flags";
+    }
+  }
+
+  Pick_List ComboExcp0;
+  std::vector<std::string> calls;
+
+ private:
+  const Load_Flags& flags_;
+  bool reset_;
+};
+
+const std::vector<std::string> Loaders_Then_Entries = {
+    "Load_RegType_Setting",    "Load_COMM_Setting",      "Load_Demo_Setting",
+    "Load_DIP_Setting",        "Load_Time_Title_Setting", "Load_Exception_Setting",
+    "Load_Alarm_DVR_Setting",  "ComboExcp_Click 1",       "ComboExcp_Click 0"};
+const std::vector<std::string> Loaders_Only(Loaders_Then_Entries.begin(), Loaders_Then_Entries.end() - 2);
+
+struct Session {
+  explicit Session(Firmware_Profile p) : profile(std::move(p)) {
+    flags = Load_Flags{true, false, true};
+    program = dir.path() + "/program";
+    QDir().mkpath(program);
+  }
+  Settings_File_Context Context() { return {model, profile, image_flags, flags, program}; }
+  QString Path(const QString& name) const { return dir.path() + "/" + name; }
+
+  QTemporaryDir dir;
+  QString program;
+  Settings_Model model;
+  Firmware_Profile profile;
+  Image_Flags image_flags;
+  Load_Flags flags;
+};
+
+bool Flags_At_Rest(const Load_Flags& f) { return f.Image_Loaded && !f.Skip_Reg_Reload && f.Settings_Loaded; }
+
+class Save_Then_Open : public ::testing::TestWithParam<Firmware_Profile> {};
+
+TEST_P(Save_Then_Open, Gives_Back_Every_Setting_From_The_Writers_Text) {
+  Session s(GetParam());
+  Fill_Distinct(s.model, s.profile, 1);
+  const Settings_Model saved = s.model;
+  const QString path = s.Path("saved.bin");
+
+  {
+    Ui_Recorder ui;
+    ui.Answer_Dialog(path);
+    ui.Expect_Message(Save_Completed_Message, Program_Title, Msg_Icon::Information);
+    Save_File(s.Context());
+    ASSERT_EQ(ui.dialogs().size(), 1u);
+    EXPECT_EQ(ui.dialogs()[0].kind, File_Dialog_Request::Kind::Save);
+    EXPECT_EQ(ui.dialogs()[0].file_name, s.program + "/*.Bin");
+    EXPECT_EQ(ui.dialogs()[0].filters, "Text Files(*.txt)|*.txt|All Files(*.*)|*.*");
+  }
+  const QByteArray written = Read(path);
+  EXPECT_EQ(written.toStdString(), File_Text(saved, s.profile));
+  EXPECT_TRUE(written.endsWith("#\r\n"));
+  EXPECT_FALSE(written.endsWith("\r\n\r\n"));
+
+  Fill_Distinct(s.model, s.profile, 101);
+  Recording_Pages pages(s.flags);
+  {
+    Ui_Recorder ui;
+    ui.Answer_Dialog(path);
+    Open_Setting_File(s.Context(), pages);
+    ASSERT_EQ(ui.dialogs().size(), 1u);
+    EXPECT_EQ(ui.dialogs()[0].kind, File_Dialog_Request::Kind::Open);
+    EXPECT_EQ(ui.dialogs()[0].file_name, s.program + "/*.bin");
+    EXPECT_EQ(ui.dialogs()[0].filters, "Text Files(*.txt)|*.txt|Bin Files(*bin)|*.bin|All Files(*.*)|*.*");
+    EXPECT_EQ(ui.dialogs()[0].filter_index, 2);
+  }
+  EXPECT_EQ(Carried(s.model, s.profile), Carried(saved, s.profile));
+  EXPECT_EQ(pages.calls, Loaders_Then_Entries);
+  EXPECT_TRUE(Flags_At_Rest(s.flags));
+}
+
+INSTANTIATE_TEST_SUITE_P(Every_Layout, Save_Then_Open,
+                         ::testing::Values(Firmware_Profile{"V1400", "R2"}, Firmware_Profile{"V1400", "R6"},
+                                           Firmware_Profile{"V1400", "R12"}, Firmware_Profile{"V1300", "R20"},
+                                           Firmware_Profile{"V1334", "R1"}),
+                         [](const auto& info) { return info.param.Pair(); });
+
+TEST(Settings_File_Open, Reads_Files_Whatever_Their_Line_Ends) {
+  const Firmware_Profile p{"V1324", "R26"};
+  Settings_Model source;
+  Fill_Distinct(source, p, 7);
+  const std::string crlf = File_Text(source, p);
+  std::string cr = crlf, lf = crlf;
+  for (std::size_t at; (at = cr.find("\r\n")) != std::string::npos;) cr.erase(at + 1, 1);
+  for (std::size_t at; (at = lf.find("\r\n")) != std::string::npos;) lf.erase(at, 1);
+
+  for (const std::string& text : {cr, lf}) {
+    Session s(p);
+    Write(s.Path("lines.bin"), text);
+    Recording_Pages pages(s.flags);
+    Ui_Recorder ui;
+    ui.Answer_Dialog(s.Path("lines.bin"));
+    Open_Setting_File(s.Context(), pages);
+    EXPECT_EQ(Carried(s.model, p), Carried(source, p));
+  }
+}
+
+TEST(Settings_File_Open, Reselects_The_Exception_Entries_Only_From_The_First_One) {
+  Session s({"V1400", "R12"});
+  Fill_Distinct(s.model, s.profile, 3);
+  Write(s.Path("a.bin"), File_Text(s.model, s.profile));
+  Recording_Pages pages(s.flags, /*load_resets_entry=*/false);
+  Ui_Recorder ui;
+  ui.Answer_Dialog(s.Path("a.bin"));
+  Open_Setting_File(s.Context(), pages);
+  EXPECT_EQ(pages.calls, Loaders_Only);
+  EXPECT_EQ(pages.ComboExcp0.List_Index(), 3);
+}
+
+// A file that cannot be used keeps the settings and the program; the pages
+// are shown again only when the file was read.
+TEST(Settings_File_Open, Failures_Keep_The_Settings_And_The_Program) {
+  const Firmware_Profile p{"V1400", "R12"};
+  Settings_Model v14;
+  Fill_Distinct(v14, p, 9);
+  const std::string full = File_Text(v14, p);
+  Settings_Model v13;
+  Fill_Distinct(v13, {"V1300", "R20"}, 9);
+
+  struct Case {
+    const char* what;
+    std::string content;  // written to the answered file unless `answer` says otherwise
+    const char* answer;   // "": cancel; "file"; "missing"; "folder"
+    QString message;      // empty: none; "<reason>": a message naming the file
+    bool loaders_run;
+  };
+  const Case cases[] = {
+      {"cancelled", {}, "", {}, false},
+      {"missing file", {}, "missing", "<reason>", false},
+      {"a folder", {}, "folder", "<reason>", false},
+      {"another layout", File_Text(v13, {"V1300", "R20"}), "file", Not_Compatible, true},
+      {"no records", "hello\r\n", "file", Not_Compatible, true},
+      {"empty", "", "file", Not_Compatible, true},
+      {"cut before the end", full.substr(0, full.size() / 2), "file", System_File_Error, true},
+      {"end record without #", full.substr(0, full.size() - 3), "file", System_File_Error, true},
+      {"R2 file under R12", File_Text(v14, {"V1400", "R2"}), "file", Not_Compatible, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Session s(p);
+    Fill_Distinct(s.model, p, 50);
+    const Settings_Model before = s.model;
+    QString answer;
+    if (std::string(c.answer) == "file") {
+      answer = s.Path("open.bin");
+      Write(answer, c.content);
+    } else if (std::string(c.answer) == "missing") {
+      answer = s.Path("gone.bin");
+    } else if (std::string(c.answer) == "folder") {
+      answer = s.Path("folder.bin");
+      QDir().mkpath(answer);
+    }
+
+    Recording_Pages pages(s.flags);
+    Ui_Recorder ui;
+    ui.Allow_Any_Messages();
+    ui.Answer_Dialog(answer);
+    Open_Setting_File(s.Context(), pages);
+
+    EXPECT_EQ(s.model, before);
+    EXPECT_FALSE(ui.program_ended());
+    EXPECT_TRUE(Flags_At_Rest(s.flags));
+    EXPECT_EQ(pages.calls, c.loaders_run ? Loaders_Then_Entries : std::vector<std::string>{});
+    if (c.message.isEmpty()) {
+      EXPECT_TRUE(ui.messages().empty());
+    } else {
+      ASSERT_EQ(ui.messages().size(), 1u);
+      if (c.message == "<reason>") {
+        EXPECT_TRUE(ui.messages()[0].text.contains(answer)) << ui.messages()[0].text.toStdString();
+        EXPECT_GT(ui.messages()[0].text.size(), answer.size() + 20);
+      } else {
+        EXPECT_EQ(ui.messages()[0].text, c.message);
+        EXPECT_EQ(ui.messages()[0].title, Program_Title);
+      }
+    }
+  }
+}
+
+// Writes past this size fail, as on a full disk.
+struct File_Size_Limit {
+  explicit File_Size_Limit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &before);
+    previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = before;
+    small.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &small);
+  }
+  ~File_Size_Limit() {
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, previous);
+  }
+  rlimit before{};
+  void (*previous)(int) = nullptr;
+};
+
+TEST(Settings_File_Save, A_Failed_Save_Says_So_And_Leaves_The_Old_File) {
+  struct Case {
+    const char* what;
+    const char* answer;  // relative to the test folder; "" cancels
+    bool disk_full;
+  };
+  const Case cases[] = {
+      {"cancelled", "", false},
+      {"folder missing", "no/such/folder/x.bin", false},
+      {"a folder", "old.bin/", false},
+      {"disk full", "old.bin", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Session s({"V1400", "R7"});
+    Fill_Distinct(s.model, s.profile, 1);
+    const QString old_file = s.Path("old.bin");
+    Write(old_file, "old content\r\n");
+    Ui_Recorder ui;
+    ui.Expect_Message(Save_Failed_Message, Program_Title, Msg_Icon::Information);
+    ui.Answer_Dialog(*c.answer ? s.Path(c.answer) : QString());
+    {
+      std::unique_ptr<File_Size_Limit> limit;
+      if (c.disk_full) limit = std::make_unique<File_Size_Limit>(1024);
+      Save_File(s.Context());
+    }
+    EXPECT_EQ(Read(old_file), "old content\r\n");
+    EXPECT_EQ(QDir(s.dir.path()).entryList(QDir::Files), QStringList{"old.bin"});
+  }
+}
+
+TEST(Settings_File_Save, Replaces_An_Existing_File_Whole) {
+  Session s({"V1310", "R1"});
+  Fill_Distinct(s.model, s.profile, 2);
+  const QString path = s.Path("old.bin");
+  Write(path, std::string(20000, 'x'));
+  Ui_Recorder ui;
+  ui.Expect_Message(Save_Completed_Message);
+  ui.Answer_Dialog(path);
+  Save_File(s.Context());
+  EXPECT_EQ(Read(path).toStdString(), File_Text(s.model, s.profile));
+}
+
+TEST(Settings_File_Dialogs, Start_Elsewhere_When_The_Program_Folder_Cannot_Be_Written) {
+  QTemporaryDir dir;
+  EXPECT_EQ(Dialog_Start_Folder(dir.path()), dir.path());
+  QStringList unusable = {dir.path() + "/not-there"};
+  if (geteuid() != 0) {  // root writes anywhere
+    const QString read_only = dir.path() + "/read-only";
+    QDir().mkpath(read_only);
+    QFile::setPermissions(read_only, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    unusable << read_only;
+  }
+  // The open dialog shows ".bin" files whatever the letter case of their names.
+  EXPECT_TRUE(Dialog_Name_Filters(Open_Dialog_Filters).join(";").contains("*.[bB][iI][nN]"));
+  for (const QString& folder : unusable) {
+    const QString fallback = Dialog_Start_Folder(folder);
+    EXPECT_NE(fallback, folder);
+    EXPECT_TRUE(QFileInfo(fallback).isDir()) << fallback.toStdString();
+  }
+}
+
+}  // namespace
