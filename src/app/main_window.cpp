@@ -14,6 +14,8 @@
 #include <QVBoxLayout>
 #include <exception>
 
+#include "app/file_menu.h"
+#include "app/help_menu.h"
 #include "app/window_setup.h"
 #include "editor/alarm_page.h"
 #include "editor/comm_page.h"
@@ -115,6 +117,24 @@ void frmMain::Build_Menus() {
   }
   HelpMenu = menuBar()->addMenu(QStringLiteral("Help"));
   HelpMenu->setObjectName(QStringLiteral("HelpMenu"));
+
+  Fill_File_Menu(FileMenu, {[this] { Open_Setting_File(Files(), *this); },
+                            [this] { Open_History(program_folder_, history_view_, this); },
+                            [this] { Save_File(Files()); },
+                            {}});
+  Fill_Help_Menu(HelpMenu, this, program_folder_);
+}
+
+Settings_File_Context frmMain::Files() {
+  return {state_.model, state_.profile, state_.image_flags, state_.flags, program_folder_};
+}
+
+void frmMain::Load_RegType_Setting() {
+  if (selection_) selection_->Load_RegType_Setting();
+}
+
+Pick_List* frmMain::Exception_Entry_List() {
+  return exception_page_ ? exception_page_->ComboExcp[0] : nullptr;
 }
 
 void frmMain::Build_Pages() {

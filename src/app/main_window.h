@@ -8,7 +8,11 @@
 #include <memory>
 #include <string>
 
+#include <QPointer>
+
 #include "app/app_state.h"
+#include "app/history_view.h"
+#include "app/settings_file.h"
 #include "registers/register_selection.h"
 
 class QAction;
@@ -29,7 +33,7 @@ class Demo_Frame;
 // The message that ends a start-up that cannot go on.
 inline const QString Startup_Failure_Message = QStringLiteral(" ! Please Reinstall ORX PC Software !");
 
-class frmMain : public QMainWindow, public Register_Load_Host {
+class frmMain : public QMainWindow, public Register_Load_Host, public Settings_File_Host {
   Q_OBJECT
 
  public:
@@ -61,6 +65,10 @@ class frmMain : public QMainWindow, public Register_Load_Host {
   void Load_Time_Title_Setting() override;
   void Load_Exception_Setting() override;
   void Load_Alarm_DVR_Setting() override;
+  // Settings_File_Host: File Open also moves the register list and
+  // re-selects the exception entry.
+  void Load_RegType_Setting() override;
+  Pick_List* Exception_Entry_List() override;
 
   QString Check_Slash_Comma() const;
 
@@ -92,6 +100,7 @@ class frmMain : public QMainWindow, public Register_Load_Host {
 
  private:
   void Build_Menus();
+  Settings_File_Context Files();
   void Build_Pages();
   bool Run_Startup();
   void Fail_Startup();
@@ -113,4 +122,5 @@ class frmMain : public QMainWindow, public Register_Load_Host {
   std::unique_ptr<Register_Selection> selection_;
   QStringList missing_;
   bool ending_ = false;
+  QPointer<frmView> history_view_;
 };

@@ -1,6 +1,7 @@
 // File > Open in the running main window: the opened register type is shown
 // without its default file being read, and the register list works as
 // before afterwards.
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -16,20 +17,6 @@
 #include "settings/hex_codecs.h"
 
 namespace {
-
-// The window's pages as File > Open uses them.
-struct Window_Pages : Settings_File_Host {
-  explicit Window_Pages(frmMain& w) : w(w) {}
-  void Load_RegType_Setting() override { w.Selection()->Load_RegType_Setting(); }
-  void Load_COMM_Setting() override { w.Load_COMM_Setting(); }
-  void Load_Demo_Setting() override { w.Load_Demo_Setting(); }
-  void Load_DIP_Setting() override { w.Load_DIP_Setting(); }
-  void Load_Time_Title_Setting() override { w.Load_Time_Title_Setting(); }
-  void Load_Exception_Setting() override { w.Load_Exception_Setting(); }
-  void Load_Alarm_DVR_Setting() override { w.Load_Alarm_DVR_Setting(); }
-  Pick_List* Exception_Entry_List() override { return w.Exception_Report_Page()->ComboExcp[0]; }
-  frmMain& w;
-};
 
 // A program folder holding the release's default files, some taken away.
 struct Program_Copy {
@@ -55,7 +42,6 @@ struct Program_Copy {
 struct Open_In_Window : ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(run.Start("V1400", "R12", program.dir.path()));
-    pages = std::make_unique<Window_Pages>(*run.window);
   }
   Settings_File_Context Context() {
     return {run.state.model, run.state.profile, run.state.image_flags, run.state.flags, program.dir.path()};
@@ -85,7 +71,6 @@ struct Open_In_Window : ::testing::Test {
   Ui_Recorder ui;
   Program_Copy program{"V1400", "R12"};
   App_Run run;
-  std::unique_ptr<Window_Pages> pages;
 };
 
 std::string Title(const std::string& text) {
@@ -105,7 +90,7 @@ TEST_F(Open_In_Window, Another_Register_Type_Moves_The_List_Without_Its_Default_
   ASSERT_TRUE(QFile::remove(program.Default_File(run.state.profile, type)));
 
   ui.Answer_Dialog(path);
-  Open_Setting_File(Context(), *pages);
+  Open_Setting_File(Context(), *run.window);
 
   EXPECT_EQ(ComboReg()->List_Index(), k);
   EXPECT_EQ(run.state.model.REGTYPE, Byte_To_Hex(k));
@@ -122,7 +107,10 @@ TEST_F(Open_In_Window, The_Same_Register_Type_Leaves_The_Reload_Flag_Clear) {
   const std::string type = run.state.register_list.at(static_cast<std::size_t>(shown));
   const QString path = Settings_File_Of(type, Title("SAME TYPE"));
   ui.Answer_Dialog(path);
-  Open_Setting_File(Context(), *pages);
+  // Through the window's own File > Open.
+  QAction* open = run.window->findChild<QAction*>(QStringLiteral("OpenMenu"));
+  ASSERT_NE(open, nullptr);
+  open->trigger();
   EXPECT_EQ(ComboReg()->List_Index(), shown);
   EXPECT_EQ(run.state.model, Decode_File(path, run.state.profile));
   EXPECT_FALSE(run.state.flags.Skip_Reg_Reload);
@@ -138,7 +126,7 @@ TEST_F(Open_In_Window, A_Cancelled_Open_Changes_Nothing_And_The_List_Works_After
   const Settings_Model before = run.state.model;
   const int shown = ComboReg()->List_Index();
   ui.Answer_Dialog(QString());
-  Open_Setting_File(Context(), *pages);
+  Open_Setting_File(Context(), *run.window);
   EXPECT_EQ(run.state.model, before);
   EXPECT_EQ(ComboReg()->List_Index(), shown);
   EXPECT_TRUE(run.state.flags.Image_Loaded);
