@@ -1,5 +1,6 @@
 #include "factory_defaults.h"
 
+#include "registers/preset_rows.h"
 #include "settings/hex_codecs.h"
 #include "settings/image_layout.h"
 #include "settings/image_text.h"
@@ -135,10 +136,11 @@ Settings_Model Factory_Defaults(const Firmware_Profile& p) {
   return m;
 }
 
-std::string Default_File_Text(const Firmware_Profile& p, int position) {
+std::string Default_File_Text(const Firmware_Profile& p, int position, std::string_view type_name) {
   Settings_Model m = Factory_Defaults(p);
   m.REGTYPE = Byte_To_Hex(position);
   m.REGTYPE_MINOR = "00";
+  if (const auto port = Preset_Port_For(p.Firmware_Version, p.Firmware_Release, type_name)) port->Apply(m);
   Image_Flags flags;
   Set_Version_Flags(flags, p);
   return Make_Settings_File_Text(m, p, flags);

@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
         return 1;
       }
       const fs::path file = folder / (base + ".bin");
-      if (!Write_File(file, Default_File_Text(profile, static_cast<int>(pos)))) {
+      if (!Write_File(file, Default_File_Text(profile, static_cast<int>(pos), list[pos]))) {
         std::cerr << "cannot write " << file << "\n";
         return 1;
       }

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <string>
 
+#include "registers/preset_rows.h"
 #include "registers/register_catalogue.h"
 #include "settings/hex_codecs.h"
 #include "settings/image_layout.h"
@@ -27,7 +28,9 @@ bool Read_Whole(const fs::path& file, std::string& text) {
 }
 
 // Each file opens under its own release in full, holds its own position as
-// the register type with model code 00, and writes back byte for byte.
+// the register type with model code 00, writes back byte for byte, and
+// already holds the register port its type's model-0 preset sets, so a pick
+// of the type leaves the port the file loaded.
 TEST(Register_Default_Files, Every_Entry_Of_Every_Release_Has_Its_Own_Valid_File) {
   for (const auto& release : Catalogue_Releases()) {
     const Firmware_Profile profile{release.Family, release.Release};
@@ -47,6 +50,11 @@ TEST(Register_Default_Files, Every_Entry_Of_Every_Release_Has_Its_Own_Valid_File
       EXPECT_EQ(Hex_To_Int(m.REGTYPE), static_cast<int>(pos)) << file;
       EXPECT_EQ(m.REGTYPE_MINOR, "00") << file;
       EXPECT_EQ(Make_Settings_File_Text(m, profile, flags), text) << file;
+      if (const auto port = Preset_Port_For(release.Family, release.Release, list[pos])) {
+        Settings_Model preset = m;
+        port->Apply(preset);
+        EXPECT_EQ(Make_Settings_File_Text(preset, profile, flags), text) << "register port of " << file;
+      }
     }
   }
 }
