@@ -135,13 +135,13 @@ bool frmAbout::event(QEvent* event) {
 }
 
 void frmAbout::Form_Activate() {
-  if (!unloaded_ && main_window_) main_window_->setEnabled(false);
+  if (!unloaded_) lock_.Hold(main_window_.data());
 }
 
 void frmAbout::Form_Unload() {
   if (unloaded_) return;
   unloaded_ = true;
-  if (main_window_) main_window_->setEnabled(true);
+  lock_.Release();
 }
 
 void frmAbout::closeEvent(QCloseEvent* event) {

@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <vector>
 
+#include "platform/window_lock.h"
+
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -69,4 +71,5 @@ class frmAbout : public QWidget {
   QPointer<QWidget> main_window_;
   std::vector<System_Info_Place> places_;
   bool unloaded_ = false;
+  Main_Window_Lock lock_;
 };

@@ -3,10 +3,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <exception>
 
+#include "platform/file_write.h"
 #include "platform/msg_box.h"
 #include "platform/pick_list.h"
 #include "settings/image_layout.h"
@@ -47,20 +47,6 @@ bool Read_Whole_File(const QString& path, std::string& bytes, QString& reason) {
   }
   bytes.assign(data.constData(), static_cast<std::size_t>(data.size()));
   return true;
-}
-
-bool Write_Settings_File(const QString& path, const std::string& text) {
-  if (path.isEmpty()) return false;
-  QSaveFile file(path);
-  // Unbuffered, so a short write (a full disk) shows here: Qt 6.4's commit
-  // does not notice one in its own final flush and would keep a cut-off file.
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
-  const qint64 size = static_cast<qint64>(text.size());
-  if (file.write(text.data(), size) != size || !file.flush()) {
-    file.cancelWriting();
-    return false;
-  }
-  return file.commit();
 }
 
 void Run_Loaders(Settings_File_Host& host) {
@@ -114,7 +100,7 @@ void Save_Setting_File(Settings_File_Context ctx) {
   }
   const QString start = Dialog_Start_Folder(ctx.program_folder) + QLatin1Char('/') + Save_Dialog_Pattern;
   const QString File_Name = Save_File_Dialog(start, Save_Dialog_Filters, Settings_Dialog_Filter_Index);
-  if (!Write_Settings_File(File_Name, text)) {
+  if (File_Name.isEmpty() || !Write_File_Atomically(File_Name, QByteArray::fromStdString(text))) {
     Msg_Box(Save_Failed_Message, QString(), Msg_Icon::Information);
     return;
   }

@@ -2,7 +2,8 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
+
+#include "platform/file_write.h"
 
 std::string Write_Whole_File(const std::string& path, std::string_view bytes)
 {
@@ -10,17 +11,9 @@ std::string Write_Whole_File(const std::string& path, std::string_view bytes)
     const QFileInfo info(name);
     if (!QDir().mkpath(info.absolutePath()))
         return "Cannot create the folder " + info.absolutePath().toStdString();
-    QSaveFile file(name);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString().toStdString();
-    const auto size = static_cast<qint64>(bytes.size());
-    if (file.write(bytes.data(), size) != size) {
-        const std::string reason = file.errorString().toStdString();
-        file.cancelWriting();
-        return reason;
-    }
-    if (!file.commit())
-        return file.errorString().toStdString();
+    QString why;
+    if (!Write_File_Atomically(name, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())), &why))
+        return why.toStdString();
     return {};
 }
 

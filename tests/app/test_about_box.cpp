@@ -14,6 +14,7 @@
 
 #include "app/about_box.h"
 #include "platform/launcher.h"
+#include "platform/window_lock.h"
 #include "platform/ui_recorder.h"
 
 namespace {
@@ -84,6 +85,34 @@ TEST(About_Box, The_Next_About_Makes_A_Fresh_Box) {
   EXPECT_FALSE(main.window.isEnabled());
   second->close();
   Flush_Deletes();
+}
+
+// With another dialog over the main window too, the window comes back only
+// when the last of the two closes, whichever that is.
+TEST(About_Box, Shares_The_Main_Window_With_Another_Dialog) {
+  for (bool about_closes_first : {true, false}) {
+    SCOPED_TRACE(about_closes_first ? "About closes first" : "the other dialog closes first");
+    Main_Window main;
+    Main_Window_Lock other;
+    other.Hold(&main.window);
+    QPointer<frmAbout> box = frmAbout::Open(&main.window);
+    ASSERT_TRUE(box);
+    if (about_closes_first) {
+      box->close();
+      Flush_Deletes();
+      EXPECT_FALSE(main.window.isEnabled());
+      other.Release();
+    } else {
+      other.Release();
+      EXPECT_FALSE(main.window.isEnabled());
+      box->activateWindow();
+      box->Form_Activate();
+      EXPECT_FALSE(main.window.isEnabled());
+      box->close();
+      Flush_Deletes();
+    }
+    EXPECT_TRUE(main.window.isEnabled());
+  }
 }
 
 // Folders standing in for the fixed places, with programs a test puts there.
