@@ -33,7 +33,7 @@ class Demo_Frame;
 // The message that ends a start-up that cannot go on.
 inline const QString Startup_Failure_Message = QStringLiteral(" ! Please Reinstall ORX PC Software !");
 
-class frmMain : public QMainWindow, public Register_Load_Host, public Settings_File_Host {
+class frmMain : public QMainWindow, public Settings_File_Host {
   Q_OBJECT
 
  public:

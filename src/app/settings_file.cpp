@@ -49,6 +49,8 @@ bool Read_Whole_File(const QString& path, std::string& bytes, QString& reason) {
   return true;
 }
 
+}  // namespace
+
 void Run_Loaders(Settings_File_Host& host) {
   host.Load_RegType_Setting();
   host.Load_COMM_Setting();
@@ -58,8 +60,6 @@ void Run_Loaders(Settings_File_Host& host) {
   host.Load_Exception_Setting();
   host.Load_Alarm_DVR_Setting();
 }
-
-}  // namespace
 
 QString Dialog_Start_Folder(const QString& program_folder) {
   const QFileInfo folder(program_folder);

@@ -10,6 +10,7 @@
 #include <QString>
 #include <string>
 
+#include "registers/register_selection.h"
 #include "settings/firmware_profile.h"
 #include "settings/settings_model.h"
 
@@ -39,18 +40,11 @@ struct Settings_File_Context {
   QString program_folder;
 };
 
-// What Open needs of the window to show an opened image.
-class Settings_File_Host {
+// What Open needs of the window to show an opened image: the register
+// type's loader before the page loaders, and the exception entry list.
+class Settings_File_Host : public Register_Load_Host {
  public:
-  virtual ~Settings_File_Host() = default;
-  // The loaders, run in this order.
   virtual void Load_RegType_Setting() = 0;
-  virtual void Load_COMM_Setting() = 0;
-  virtual void Load_Demo_Setting() = 0;
-  virtual void Load_DIP_Setting() = 0;
-  virtual void Load_Time_Title_Setting() = 0;
-  virtual void Load_Exception_Setting() = 0;
-  virtual void Load_Alarm_DVR_Setting() = 0;
   // ComboExcp(0), the exception entry list; nullptr when there is none.
   virtual Pick_List* Exception_Entry_List() = 0;
 };
@@ -67,6 +61,8 @@ void Save_Setting_File(Settings_File_Context ctx);
 // The File > Open command: asks for a file, reads and decodes it, and shows
 // the settings on every page.
 void Open_Setting_File(Settings_File_Context ctx, Settings_File_Host& host);
+// The loaders of a whole new image, register type first, in their order.
+void Run_Loaders(Settings_File_Host& host);
 
 // The file's lines joined without their line ends (CR LF, lone CR or lone LF).
 std::string Join_File_Lines(const std::string& bytes);
