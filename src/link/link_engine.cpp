@@ -299,38 +299,32 @@ void Link_Engine::Release_Access()
 
 void Link_Engine::Upload_Settings()
 {
-    v_.Download_Done = false;
-    time_handcheck_->Stop();
-    v_.Handcheck_Count = 0;
-    timer_operating_->Start();
-    v_.Operating_Count = 0;
-    v_.Operation_Code = 1;
     Restart_Capture();
-    v_.Tx_Buffer = v_.Upload_Command;
-    for (auto& enabled : display_.CmdUpDow_Enabled)
-        enabled = false;
-    display_.cmdConnect_Enabled = false;
-    display_.Label64_Visible[1] = true;
-    display_.Progress_Visible = true;
-    Refresh_Display();
-    Send_First_Char();
+    Begin_Transfer(1, v_.Upload_Command, 1);
 }
 
 void Link_Engine::Download_Settings()
+{
+    v_.Download_Request = true;
+    Begin_Transfer(2, v_.Download_Command, 0);
+}
+
+// Upload and Download: the keep-alive stops, the watchdog runs, the
+// operation buttons wait, and the transfer display comes up.
+void Link_Engine::Begin_Transfer(int operation, const std::string& command, int label)
 {
     v_.Download_Done = false;
     time_handcheck_->Stop();
     v_.Handcheck_Count = 0;
     timer_operating_->Start();
     v_.Operating_Count = 0;
-    v_.Operation_Code = 2;
-    v_.Download_Request = true;
-    v_.Tx_Buffer = v_.Download_Command;
+    v_.Operation_Code = operation;
+    v_.Tx_Buffer = command;
     for (auto& enabled : display_.CmdUpDow_Enabled)
         enabled = false;
     display_.cmdConnect_Enabled = false;
+    display_.Label64_Visible[label] = true;
     display_.Progress_Visible = true;
-    display_.Label64_Visible[0] = true;
     Refresh_Display();
     Send_First_Char();
 }

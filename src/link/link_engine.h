@@ -125,6 +125,7 @@ public:
     Port_Write_Result Write_Whole(std::string_view text);
 
 private:
+    void Begin_Transfer(int operation, const std::string& command, int label);
     enum class Event_Kind { Send, Receive, Lost, General_Tick, Handcheck_Tick, Operating_Tick, Scan_Tick };
     struct Event {
         Event_Kind kind;
