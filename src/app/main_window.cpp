@@ -30,13 +30,13 @@
 #include "registers/micros_dialog.h"
 #include "registers/register_page.h"
 #include "registers/sub_menu_dialog.h"
+#include "registers/v13_install.h"
 
 namespace {
 
 const char* const Tab_Captions[7] = {" REGISTER SELECT ", "   COMMUNICATION ", "  ALARM OUTPUTS  ", "    TEXT SETUP   ",
                                      " EXCEPTION REPORT", " TIME / LANGUAGE ", "      REMOTE     "};
 
-const char* const CmdUpDow_Captions[6] = {"Upload", "Download", "SET TIME", "LOAD HISTORY", "Remote", "MASTER RESET"};
 
 // The Version menu: one submenu per family, its releases in menu order.
 struct Menu_Family {
@@ -55,7 +55,8 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
-frmMain::frmMain(App_State& state, Registry& registry, QString program_folder, QWidget* parent)
+frmMain::frmMain(App_State& state, Registry& registry, QString program_folder, QWidget* parent,
+                 std::unique_ptr<Link_Clock> link_clock, Link_Files link_files)
     : QMainWindow(parent),
       state_(state),
       registry_(registry),
@@ -81,18 +82,18 @@ frmMain::frmMain(App_State& state, Registry& registry, QString program_folder, Q
 
   Frame11 = new QGroupBox(QStringLiteral("Remote Function"));
   Frame11->setObjectName(QStringLiteral("Frame11"));
-  auto* remote = new QHBoxLayout(Frame11);
-  auto* buttons = new QVBoxLayout;
-  for (int i = 0; i < 6; ++i) {
-    CmdUpDow[i] = new QPushButton(QString::fromLatin1(CmdUpDow_Captions[i]));
-    CmdUpDow[i]->setObjectName(Control_Name(QStringLiteral("CmdUpDow"), i));
-  }
-  // Remote first, then the operations it opens.
-  for (int i : {4, 0, 1, 2, 3, 5}) buttons->addWidget(CmdUpDow[i]);
-  buttons->addStretch(1);
-  CmdUpDow[5]->setVisible(false);
-  remote->addLayout(buttons);
-  remote->addStretch(1);
+  new QHBoxLayout(Frame11);
+  Editor_State& ed = state_.editor;
+  remote_ = std::make_unique<Remote_Link>(
+      Remote_Link_Context{Link_Context{state_.link, state_.model, state_.profile, state_.flags, state_.image_flags},
+                          ed.Combo_Typed,
+                          [&ed] {
+                            return Set_Time_Fields{ed.TD_Month, ed.TD_Day, ed.TD_Year,
+                                                   ed.TD_Hour, ed.TD_Minute, ed.TD_Second};
+                          }},
+      *this, registry_, this, std::move(link_clock), std::move(link_files));
+  remote_->Install(Frame11);
+  static_cast<QHBoxLayout*>(Frame11->layout())->addStretch(1);
 }
 
 frmMain::~frmMain() = default;
@@ -146,6 +147,8 @@ void frmMain::Build_Pages() {
   time_page_ = new Time_Page(ctx_);
   demo_frame_ = new Demo_Frame(ctx_);
   alarm_page_->Set_DVR_Page(exception_page_);
+  // A stored Micros interface opens its dialog, except while an upload is shown.
+  Set_Operation_Code_Source(*register_page_, [this] { return state_.link.Operation_Code; });
 
   QWidget* pages[6] = {register_page_, comm_page_, alarm_page_, text_page_, exception_page_, time_page_};
   for (int i = 0; i < 6; ++i) {
@@ -265,27 +268,10 @@ bool frmMain::Run_Startup() {
   }
   state_.flags.Image_Loaded = true;
 
-  Link_Variables& link = state_.link;
-  link.Access_Request = registry_.Access_Request().toStdString();
-  link.Upload_Command = "/LU\r";
-  link.Download_Command = "/LD\r";
-  link.Download_Request = false;
-  link.Download_Sending = false;
-  link.SetTime_Request = false;
-  link.History_Request = false;
-  link.MasterReset_Request = false;
-  link.Download_Done = false;
-  link.Remote_Access = false;
-  link.Scan_Mode = false;
-  link.Operation_Code = 255;
+  // The access request and the command texts, the link flags cleared, and
+  // every remote function but Remote disabled.
+  remote_->Init_Link(registry_.Access_Request().toStdString());
   state_.editor.Combo_Typed = false;
-
-  // By name: whichever remote-function buttons the REMOTE page holds.
-  for (int i : {0, 1, 2, 3, 5}) {
-    if (auto* button = Find_Control<QPushButton>(this, Control_Name(QStringLiteral("CmdUpDow"), i))) {
-      button->setEnabled(false);
-    }
-  }
 
   Clock_Entry* clock = time_page_->Clock();
   for (int i = 0; i < 4; ++i) clock->ComboDay[i]->setVisible(i == 0);
@@ -313,6 +299,26 @@ void frmMain::Form_Unload() {
 void frmMain::closeEvent(QCloseEvent* event) {
   Form_Unload();
   event->accept();
+}
+
+void frmMain::Show_Loaded_Image() {
+  Run_Loaders(*this);
+  if (exception_page_) exception_page_->Select_Exception_No();
+  if (alarm_page_) alarm_page_->Select_Alarm_No();
+}
+
+void frmMain::Select_Register_Entry(int index) {
+  if (register_page_) register_page_->ComboReg->Set_List_Index(index);
+}
+
+Dvr_Selection frmMain::Read_Dvr_Selection() {
+  Dvr_Selection d;
+  if (!exception_page_) return d;
+  for (std::size_t i = 0; i < exception_page_->OpDVR.size(); ++i) {
+    if (exception_page_->OpDVR[i]->isChecked()) d.Option = static_cast<int>(i);
+  }
+  for (std::size_t i = 0; i < d.Id_Index.size(); ++i) d.Id_Index[i] = exception_page_->ComboTVQ3011[i]->List_Index();
+  return d;
 }
 
 QString frmMain::Check_Slash_Comma() const { return selection_ ? selection_->Check_Slash_Comma() : QString(); }

@@ -13,6 +13,9 @@
 #include "app/app_state.h"
 #include "app/history_view.h"
 #include "app/settings_file.h"
+#include "link/link_clock.h"
+#include "link/link_files.h"
+#include "link/remote_link.h"
 #include "registers/register_selection.h"
 
 class QAction;
@@ -33,13 +36,15 @@ class Demo_Frame;
 // The message that ends a start-up that cannot go on.
 inline const QString Startup_Failure_Message = QStringLiteral(" ! Please Reinstall ORX PC Software !");
 
-class frmMain : public QMainWindow, public Settings_File_Host {
+class frmMain : public QMainWindow, public Settings_File_Host, public Link_Window {
   Q_OBJECT
 
  public:
   // The registry and the program folder are where the firmware choice and
   // the default settings files are read from.
-  frmMain(App_State& state, Registry& registry, QString program_folder, QWidget* parent = nullptr);
+  // Tests give the link a faster clock and folders of their own.
+  frmMain(App_State& state, Registry& registry, QString program_folder, QWidget* parent = nullptr,
+          std::unique_ptr<Link_Clock> link_clock = nullptr, Link_Files link_files = Default_Link_Files());
   ~frmMain() override;
 
   // Start-up, before the window is first shown. False when the program is
@@ -72,16 +77,21 @@ class frmMain : public QMainWindow, public Settings_File_Host {
 
   QString Check_Slash_Comma() const;
 
+  // Link_Window: an upload's image onto every page, the register list after
+  // a parity abort, the DVR selection a V13 download carries.
+  void Show_Loaded_Image() override;
+  void Select_Register_Entry(int index) override;
+  Dvr_Selection Read_Dvr_Selection() override;
+
   QTabWidget* SSTab1 = nullptr;
   std::array<QLabel*, 7> lbVersionID{};
   QMenu* FileMenu = nullptr;
   QMenu* VersionMenu = nullptr;
   QMenu* HelpMenu = nullptr;
-  // The REMOTE page: "Remote Function" with the demo frame and the
-  // remote-function buttons, which start unwired (the link's own controls
-  // take their place when it is wired in).
+  // The REMOTE page: "Remote Function" with the link's controls and the
+  // demo frame.
   QGroupBox* Frame11 = nullptr;
-  std::array<QPushButton*, 6> CmdUpDow{};
+  Remote_Link* Remote() const { return remote_.get(); }
 
   // The pages, built by Form_Load once the firmware is known (nullptr before).
   Register_Page* Register_Select_Page() const { return register_page_; }
@@ -123,4 +133,6 @@ class frmMain : public QMainWindow, public Settings_File_Host {
   QStringList missing_;
   bool ending_ = false;
   QPointer<frmView> history_view_;
+  // Last, so the link goes before the pages it reports to.
+  std::unique_ptr<Remote_Link> remote_;
 };

@@ -70,7 +70,10 @@ TEST(Startup, Generic_Is_Loaded_On_Every_Page_And_The_Link_Is_Idle) {
   EXPECT_TRUE(run.state.flags.Image_Loaded);
   EXPECT_TRUE(run.state.flags.Settings_Loaded);
   EXPECT_FALSE(run.state.flags.Skip_Reg_Reload);
-  for (int i = 0; i < 6; ++i) EXPECT_EQ(w.CmdUpDow[i]->isEnabled(), i == 4) << "CmdUpDow(" << i << ")";
+  for (int i = 0; i < 6; ++i) {
+    const QString name = QStringLiteral("CmdUpDow(%1)").arg(i);
+    EXPECT_EQ(run.Find<QPushButton>(name)->isEnabled(), i == 4) << name.toStdString();
+  }
   EXPECT_EQ(run.state.link.Operation_Code, 255);
   EXPECT_EQ(run.state.link.Upload_Command, "/LU\r");
   EXPECT_EQ(run.state.link.Download_Command, "/LD\r");

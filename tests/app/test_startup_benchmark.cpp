@@ -1,5 +1,7 @@
 // Timings of start-up and of a register pick (offscreen). They are printed,
-// not checked: a loaded machine must not fail the build.
+// not checked, and run by hand:
+//   build/bin/app_tests --gtest_also_run_disabled_tests --gtest_filter='Benchmark*'
+
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
@@ -31,7 +33,7 @@ double Median(std::vector<double> v) {
   return v[v.size() / 2];
 }
 
-TEST(Benchmark, Startup_And_Register_Pick) {
+TEST(Benchmark, DISABLED_Startup_And_Register_Pick) {
   const double first_window_age = [] {
     Ui_Recorder ui;
     App_Run run;
