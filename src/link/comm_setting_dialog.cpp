@@ -143,9 +143,9 @@ void frmSettSR::Form_Load()
     loading_ = false;
 }
 
-void frmSettSR::Form_Activate() { link_.Enable_Main_Window(false); }
+void frmSettSR::Form_Activate() { lock_.Hold(link_.Main_Window()); }
 
-void frmSettSR::Form_Unload() { link_.Enable_Main_Window(true); }
+void frmSettSR::Form_Unload() { lock_.Release(); }
 
 void frmSettSR::showEvent(QShowEvent* event)
 {

@@ -7,6 +7,8 @@
 #include <array>
 #include <string_view>
 
+#include "platform/window_lock.h"
+
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -60,5 +62,6 @@ private:
     void Fill_Ports();
 
     Remote_Link& link_;
+    Main_Window_Lock lock_;
     bool loading_ = false;
 };

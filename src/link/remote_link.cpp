@@ -198,12 +198,6 @@ frmScanBProgress* Remote_Link::Scan_Dialog() const { return scan_dialog_.data();
 frmOK_buttom* Remote_Link::Result_Dialog() const { return result_dialog_.data(); }
 Remote_Frame& Remote_Link::Frame() { return *frame_; }
 
-void Remote_Link::Enable_Main_Window(bool enable)
-{
-    if (main_window_)
-        main_window_->setEnabled(enable);
-}
-
 void Remote_Link::Keep_Above_Main_Window(QWidget* dialog)
 {
     if (dialog == nullptr || !main_window_)

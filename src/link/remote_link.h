@@ -98,8 +98,8 @@ public:
     // The end of every scan: Scan_Mode cleared, the scan timer stopped,
     // Scan_Index 0, the Communication Setting dialog closed.
     void Finish_Scan();
-    // Enables or disables the main window for the dialogs.
-    void Enable_Main_Window(bool enable);
+    // The window the dialogs disable while they are open.
+    QWidget* Main_Window() const { return main_window_.data(); }
     // The dialogs are windows of their own, so that disabling the main
     // window leaves them usable; this keeps one above the main window all
     // the same.

@@ -34,7 +34,7 @@ frmOK_buttom::frmOK_buttom(Remote_Link& link) : QWidget(nullptr, Qt::Dialog), li
 
 void frmOK_buttom::Form_Load() { PutOnTop(this); }
 
-void frmOK_buttom::Form_Activate() { link_.Enable_Main_Window(false); }
+void frmOK_buttom::Form_Activate() { lock_.Hold(link_.Main_Window()); }
 
 void frmOK_buttom::Command1_Click()
 {
@@ -50,7 +50,7 @@ void frmOK_buttom::Form_Unload()
         ended_ = true;
         link_.Engine().Transfer_Result_OK();
     }
-    link_.Enable_Main_Window(true);
+    lock_.Release();
     link_.Engine().Transfer_Result_Closed();
 }
 

@@ -6,6 +6,8 @@
 
 #include <QWidget>
 
+#include "platform/window_lock.h"
+
 class QLabel;
 class QPushButton;
 class Remote_Link;
@@ -32,5 +34,6 @@ protected:
 
 private:
     Remote_Link& link_;
+    Main_Window_Lock lock_;
     bool ended_ = false;
 };
