@@ -17,7 +17,10 @@ struct Field_Spec {
     int count;        // 0 for a single field, else the array's last index (from 1)
     int digits;       // width of one element in hex digits
     Field_Gate gate = Field_Gate::None;
-    int from_release = 0;   // carried only when the release number reaches it
+    unsigned char layouts = 0x0F;  // Layout_Bit of each layout that carries it
+    int v13_digits = 0;            // width on the V13 layouts when it differs
+    int from_release = 0;   // carried only when the release number reaches it...
+    unsigned char release_layouts = 0x0F;  // ...in these layouts
     bool register_field = false;  // replaced by a register type's default file
 };
 
@@ -27,15 +30,44 @@ constexpr Field_Spec Gated(Field_Spec f, Field_Gate g)
     return f;
 }
 
-constexpr Field_Spec From_Release(Field_Spec f, int release)
+constexpr Field_Spec From_Release(Field_Spec f, int release, unsigned char in_layouts = 0x0F)
 {
     f.from_release = release;
+    f.release_layouts = in_layouts;
     return f;
 }
 
 constexpr Field_Spec Reg(Field_Spec f)
 {
     f.register_field = true;
+    return f;
+}
+
+constexpr unsigned char Layout_Bit(Image_Layout l)
+{
+    switch (l) {
+    case Image_Layout::V14_Short: return 1;
+    case Image_Layout::V14_Full: return 2;
+    case Image_Layout::V13_Base: return 4;
+    case Image_Layout::V13_Extended: return 8;
+    case Image_Layout::None: break;
+    }
+    return 0;
+}
+constexpr unsigned char V14S = 1, V14F = 2, V13B = 4, V13E = 8;
+constexpr unsigned char V14 = V14S | V14F, V13 = V13B | V13E;
+
+// Only in the given layouts.
+constexpr Field_Spec In(unsigned char layouts, Field_Spec f)
+{
+    f.layouts = layouts;
+    return f;
+}
+
+// Another element width on the V13 layouts.
+constexpr Field_Spec V13_Width(int digits, Field_Spec f)
+{
+    f.v13_digits = digits;
     return f;
 }
 
@@ -81,10 +113,13 @@ constexpr Field_Spec SysCfg_Fields[] = {
     ONE(HIST_SRC_ID),
 };
 
-// SYSFIXED, V1400 R1 to R6.
-constexpr Field_Spec SysFixed_V14_Short_Fields[] = {
+// SYSFIXED, every layout in one table; a field outside some layouts says
+// which it is in.
+constexpr Field_Spec SysFixed_Fields[] = {
     Reg(ONE(REGTYPE)),
     Reg(ONE(REGTYPE_MINOR)),
+    In(V14F | V13E, Reg(ONE(Register_Model_Byte_2))),
+    In(V14F | V13E, Reg(ONE(Register_Sub_Option))),
     ONE(Disp_Pos_1),
     ONE(Disp_Pos_2),
     ONE(Disp_Pos_3),
@@ -99,7 +134,7 @@ constexpr Field_Spec SysFixed_V14_Short_Fields[] = {
     ONE(BLNKIND),
     ONE(FLAGDWLVAL),
     ONE(FLAGDWLIND),
-    ARR(ALMSTRUCT_BAK, 16, 8),
+    V13_Width(6, ARR(ALMSTRUCT_BAK, 16, 8)),
     Reg(Gated(ARR(IPADDRESS, 4, 2), Field_Gate::TCPIP)),
     ONE(DECIMAL_POINT_BAK),
     Gated(ONE(TIME_FORMAT_BAK), Field_Gate::TimeDate),
@@ -111,164 +146,33 @@ constexpr Field_Spec SysFixed_V14_Short_Fields[] = {
     Gated(ONE(ANSI_Term_2), Field_Gate::ANSI),
     ONE(DEMO_ENABLE),
     ONE(SPCOMPRES_BAK),
-    ONE(DSPCOL),
-    ONE(Net_Address),
-    ONE(Net_Type),
-    ONE(Net_Protocol),
-    ONE(Tx_Protocol),
-    ONE(Duplicate_Line),
-    ONE(Scroll_Timeout),
-    ONE(Language),
-    ONE(Net_Baudrate),
-    ONE(SW_Handshake),
+    In(V14, ONE(DSPCOL)),
+    In(V14, ONE(Net_Address)),
+    In(V14, ONE(Net_Type)),
+    In(V14, ONE(Net_Protocol)),
+    In(V14, ONE(Tx_Protocol)),
+    In(V14, ONE(Duplicate_Line)),
+    In(V14, ONE(Scroll_Timeout)),
+    In(V14, ONE(Language)),
+    In(V14, ONE(Net_Baudrate)),
+    In(V14, ONE(SW_Handshake)),
+    In(V14F, ONE(ECR_Digit_7)),
+    In(V14F, ONE(ECR_Digit_6)),
+    In(V14F, ONE(ECR_Digit_5)),
+    In(V14F, ONE(ECR_Digit_4)),
+    In(V14F, ONE(ECR_Digit_3)),
+    In(V14F, ONE(ECR_Digit_2)),
+    In(V14F, ONE(ECR_Digit_1)),
+    In(V14F | V13E, From_Release(ONE(Blank_RTS), 11, V14F)),
 };
 
-// SYSFIXED, V1400 from R7.
-constexpr Field_Spec SysFixed_V14_Full_Fields[] = {
-    Reg(ONE(REGTYPE)),
-    Reg(ONE(REGTYPE_MINOR)),
-    Reg(ONE(Register_Model_Byte_2)),
-    Reg(ONE(Register_Sub_Option)),
-    ONE(Disp_Pos_1),
-    ONE(Disp_Pos_2),
-    ONE(Disp_Pos_3),
-    ONE(Disp_Pos_4),
-    ONE(Disp_Pos_5),
-    ONE(DSPLINES_BAK),
-    ONE(DSPCFG_BAK),
-    ONE(HARDWARE_CFG_BAK),
-    ONE(ALMCFG_BAK),
-    ARR(ALMNORMAL_BAK, 2, 2),
-    ONE(BLNKVAL),
-    ONE(BLNKIND),
-    ONE(FLAGDWLVAL),
-    ONE(FLAGDWLIND),
-    ARR(ALMSTRUCT_BAK, 16, 8),
-    Reg(Gated(ARR(IPADDRESS, 4, 2), Field_Gate::TCPIP)),
-    ONE(DECIMAL_POINT_BAK),
-    Gated(ONE(TIME_FORMAT_BAK), Field_Gate::TimeDate),
-    Gated(ONE(DATE_FORMAT_BAK), Field_Gate::TimeDate),
-    Gated(ONE(TD_LOCKING_BAK), Field_Gate::TimeDate),
-    Gated(ONE(TIMESTAMP_ENA), Field_Gate::TimeDate),
-    Gated(ONE(DAYLIGHT_BAK), Field_Gate::TimeDate),
-    Gated(ONE(ANSI_Term_1), Field_Gate::ANSI),
-    Gated(ONE(ANSI_Term_2), Field_Gate::ANSI),
-    ONE(DEMO_ENABLE),
-    ONE(SPCOMPRES_BAK),
-    ONE(DSPCOL),
-    ONE(Net_Address),
-    ONE(Net_Type),
-    ONE(Net_Protocol),
-    ONE(Tx_Protocol),
-    ONE(Duplicate_Line),
-    ONE(Scroll_Timeout),
-    ONE(Language),
-    ONE(Net_Baudrate),
-    ONE(SW_Handshake),
-    ONE(ECR_Digit_7),
-    ONE(ECR_Digit_6),
-    ONE(ECR_Digit_5),
-    ONE(ECR_Digit_4),
-    ONE(ECR_Digit_3),
-    ONE(ECR_Digit_2),
-    ONE(ECR_Digit_1),
-    From_Release(ONE(Blank_RTS), 11),
-};
-
-// SYSFIXED, V1300 below R26 and V1324 below R25.
-constexpr Field_Spec SysFixed_V13_Base_Fields[] = {
-    Reg(ONE(REGTYPE)),
-    Reg(ONE(REGTYPE_MINOR)),
-    ONE(Disp_Pos_1),
-    ONE(Disp_Pos_2),
-    ONE(Disp_Pos_3),
-    ONE(Disp_Pos_4),
-    ONE(Disp_Pos_5),
-    ONE(DSPLINES_BAK),
-    ONE(DSPCFG_BAK),
-    ONE(HARDWARE_CFG_BAK),
-    ONE(ALMCFG_BAK),
-    ARR(ALMNORMAL_BAK, 2, 2),
-    ONE(BLNKVAL),
-    ONE(BLNKIND),
-    ONE(FLAGDWLVAL),
-    ONE(FLAGDWLIND),
-    ARR(ALMSTRUCT_BAK, 16, 6),
-    Reg(Gated(ARR(IPADDRESS, 4, 2), Field_Gate::TCPIP)),
-    ONE(DECIMAL_POINT_BAK),
-    Gated(ONE(TIME_FORMAT_BAK), Field_Gate::TimeDate),
-    Gated(ONE(DATE_FORMAT_BAK), Field_Gate::TimeDate),
-    Gated(ONE(TD_LOCKING_BAK), Field_Gate::TimeDate),
-    Gated(ONE(TIMESTAMP_ENA), Field_Gate::TimeDate),
-    Gated(ONE(DAYLIGHT_BAK), Field_Gate::TimeDate),
-    Gated(ONE(ANSI_Term_1), Field_Gate::ANSI),
-    Gated(ONE(ANSI_Term_2), Field_Gate::ANSI),
-    ONE(DEMO_ENABLE),
-    ONE(SPCOMPRES_BAK),
-};
-
-// SYSFIXED, the later V13 releases.
-constexpr Field_Spec SysFixed_V13_Extended_Fields[] = {
-    Reg(ONE(REGTYPE)),
-    Reg(ONE(REGTYPE_MINOR)),
-    Reg(ONE(Register_Model_Byte_2)),
-    Reg(ONE(Register_Sub_Option)),
-    ONE(Disp_Pos_1),
-    ONE(Disp_Pos_2),
-    ONE(Disp_Pos_3),
-    ONE(Disp_Pos_4),
-    ONE(Disp_Pos_5),
-    ONE(DSPLINES_BAK),
-    ONE(DSPCFG_BAK),
-    ONE(HARDWARE_CFG_BAK),
-    ONE(ALMCFG_BAK),
-    ARR(ALMNORMAL_BAK, 2, 2),
-    ONE(BLNKVAL),
-    ONE(BLNKIND),
-    ONE(FLAGDWLVAL),
-    ONE(FLAGDWLIND),
-    ARR(ALMSTRUCT_BAK, 16, 6),
-    Reg(Gated(ARR(IPADDRESS, 4, 2), Field_Gate::TCPIP)),
-    ONE(DECIMAL_POINT_BAK),
-    Gated(ONE(TIME_FORMAT_BAK), Field_Gate::TimeDate),
-    Gated(ONE(DATE_FORMAT_BAK), Field_Gate::TimeDate),
-    Gated(ONE(TD_LOCKING_BAK), Field_Gate::TimeDate),
-    Gated(ONE(TIMESTAMP_ENA), Field_Gate::TimeDate),
-    Gated(ONE(DAYLIGHT_BAK), Field_Gate::TimeDate),
-    Gated(ONE(ANSI_Term_1), Field_Gate::ANSI),
-    Gated(ONE(ANSI_Term_2), Field_Gate::ANSI),
-    ONE(DEMO_ENABLE),
-    ONE(SPCOMPRES_BAK),
-    ONE(Blank_RTS),
-};
-
-constexpr Field_Spec SysStr_V14_Short_Fields[] = {
+// SYSSTR, every layout.
+constexpr Field_Spec SysStr_Fields[] = {
     REC(ONSCRNTITL, 82),
-    ARR(EXCPSTRS, 24, 106),
+    V13_Width(98, ARR(EXCPSTRS, 24, 106)),
     ARR(TRIGGER_TEXT, 16, 84),
-    ARR(RTS_Trigger_Delay, 16, 2),
-    From_Release(ARR(Alarm_Type, 16, 2), 6),
-};
-
-constexpr Field_Spec SysStr_V14_Full_Fields[] = {
-    REC(ONSCRNTITL, 82),
-    ARR(EXCPSTRS, 24, 106),
-    ARR(TRIGGER_TEXT, 16, 84),
-    ARR(RTS_Trigger_Delay, 16, 2),
-    ARR(Alarm_Type, 16, 2),
-};
-
-constexpr Field_Spec SysStr_V13_Base_Fields[] = {
-    REC(ONSCRNTITL, 82),
-    ARR(EXCPSTRS, 24, 98),
-    ARR(TRIGGER_TEXT, 16, 84),
-};
-
-constexpr Field_Spec SysStr_V13_Extended_Fields[] = {
-    REC(ONSCRNTITL, 82),
-    ARR(EXCPSTRS, 24, 98),
-    ARR(TRIGGER_TEXT, 16, 84),
-    ARR(Alarm_Type, 16, 2),
+    In(V14, ARR(RTS_Trigger_Delay, 16, 2)),
+    In(V14 | V13E, From_Release(ARR(Alarm_Type, 16, 2), 6, V14S)),
 };
 
 #undef ONE
@@ -281,6 +185,7 @@ constexpr int V13_SysFixed_Held_Digits = 192;
 
 struct Section_Layout {
     std::span<const Field_Spec> fields;
+    Image_Layout layout = Image_Layout::None;
     int held_digits = 0;  // 0: the section is exactly its fields
 };
 
@@ -290,31 +195,28 @@ struct Image_Sections_Layout {
 
 Image_Sections_Layout Sections_Of(Image_Layout layout)
 {
-    switch (layout) {
-    case Image_Layout::V14_Short:
-        return {{SysCfg_Fields}, {SysFixed_V14_Short_Fields}, {SysStr_V14_Short_Fields}};
-    case Image_Layout::V14_Full:
-        return {{SysCfg_Fields}, {SysFixed_V14_Full_Fields}, {SysStr_V14_Full_Fields}};
-    case Image_Layout::V13_Base:
-        return {{SysCfg_Fields, V13_SysCfg_Held_Digits},
-                {SysFixed_V13_Base_Fields, V13_SysFixed_Held_Digits},
-                {SysStr_V13_Base_Fields}};
-    case Image_Layout::V13_Extended:
-        return {{SysCfg_Fields, V13_SysCfg_Held_Digits},
-                {SysFixed_V13_Extended_Fields, V13_SysFixed_Held_Digits},
-                {SysStr_V13_Extended_Fields}};
-    case Image_Layout::None:
-        break;
-    }
-    return {};
+    if (Layout_Bit(layout) == 0)
+        return {};
+    const bool v13 = (Layout_Bit(layout) & V13) != 0;
+    return {{SysCfg_Fields, layout, v13 ? V13_SysCfg_Held_Digits : 0},
+            {SysFixed_Fields, layout, v13 ? V13_SysFixed_Held_Digits : 0},
+            {SysStr_Fields, layout, 0}};
+}
+
+// Width of one element of the field in the layout.
+int Digits_Of(const Field_Spec& f, Image_Layout layout)
+{
+    return f.v13_digits != 0 && (Layout_Bit(layout) & V13) != 0 ? f.v13_digits : f.digits;
 }
 
 // What a field looks like under the current profile and flags.
 enum class Presence { Absent, Gated_Out, Carried };
 
-Presence Presence_Of(const Field_Spec& f, const Firmware_Profile& p, const Image_Flags& flags)
+Presence Presence_Of(const Field_Spec& f, Image_Layout layout, const Firmware_Profile& p, const Image_Flags& flags)
 {
-    if (f.from_release > 0 && p.Release_Number() < f.from_release)
+    if ((f.layouts & Layout_Bit(layout)) == 0)
+        return Presence::Absent;
+    if (f.from_release > 0 && (f.release_layouts & Layout_Bit(layout)) != 0 && p.Release_Number() < f.from_release)
         return Presence::Absent;
     bool on = true;
     switch (f.gate) {
@@ -364,8 +266,8 @@ int Used_Digits(const Section_Layout& s, const Firmware_Profile& p, const Image_
 {
     int digits = 0;
     for (const Field_Spec& f : s.fields)
-        if (Presence_Of(f, p, flags) == Presence::Carried)
-            digits += f.digits * (Last_Index(f) - First_Index(f) + 1);
+        if (Presence_Of(f, s.layout, p, flags) == Presence::Carried)
+            digits += Digits_Of(f, s.layout) * (Last_Index(f) - First_Index(f) + 1);
     return digits;
 }
 
@@ -380,7 +282,7 @@ void Build_Section(const Section_Layout& s, Settings_Model& m, const Firmware_Pr
 {
     const std::size_t start = out.size();
     for (const Field_Spec& f : s.fields) {
-        switch (Presence_Of(f, p, flags)) {
+        switch (Presence_Of(f, s.layout, p, flags)) {
         case Presence::Absent: break;
         case Presence::Gated_Out: Store_Marker(m, f); break;
         case Presence::Carried:
@@ -400,7 +302,8 @@ void Decode_Section(const Section_Layout& s, Settings_Model& m, const Firmware_P
 {
     for (const Field_Spec& f : s.fields) {
         const bool wanted = mode == Decode_Mode::Full || f.register_field;
-        switch (Presence_Of(f, p, flags)) {
+        const int digits = Digits_Of(f, s.layout);
+        switch (Presence_Of(f, s.layout, p, flags)) {
         case Presence::Absent: break;
         case Presence::Gated_Out:
             if (wanted)
@@ -409,10 +312,10 @@ void Decode_Section(const Section_Layout& s, Settings_Model& m, const Firmware_P
         case Presence::Carried:
             for (int i = First_Index(f); i <= Last_Index(f); ++i) {
                 if (wanted) {
-                    Take_Hex_Chars(f.at(m, i), in, f.digits);
+                    Take_Hex_Chars(f.at(m, i), in, digits);
                 } else {
                     std::string skipped;
-                    Take_Hex_Chars(skipped, in, f.digits);
+                    Take_Hex_Chars(skipped, in, digits);
                 }
             }
             break;
@@ -649,7 +552,7 @@ void Visit_Image_Fields(Settings_Model& m, const Firmware_Profile& p, const Imag
     const Image_Sections_Layout sections = Sections_Of(p.Layout());
     for (const Section_Layout* s : {&sections.sys_cfg, &sections.sys_fixed, &sections.sys_str})
         for (const Field_Spec& field : s->fields)
-            if (Presence_Of(field, p, f) == Presence::Carried)
+            if (Presence_Of(field, s->layout, p, f) == Presence::Carried)
                 for (int i = First_Index(field); i <= Last_Index(field); ++i)
-                    visit.call(visit.context, field.name, i, field.digits, field.at(m, i));
+                    visit.call(visit.context, field.name, i, Digits_Of(field, s->layout), field.at(m, i));
 }
