@@ -175,7 +175,8 @@ TEST_P(Save_Then_Open, Gives_Back_Every_Setting_From_The_Writers_Text) {
 
 INSTANTIATE_TEST_SUITE_P(Every_Layout, Save_Then_Open,
                          ::testing::Values(Firmware_Profile{"V1400", "R2"}, Firmware_Profile{"V1400", "R6"},
-                                           Firmware_Profile{"V1400", "R12"}, Firmware_Profile{"V1300", "R20"},
+                                           Firmware_Profile{"V1400", "R7"}, Firmware_Profile{"V1400", "R12"},
+                                           Firmware_Profile{"V1300", "R20"}, Firmware_Profile{"V1324", "R18"},
                                            Firmware_Profile{"V1334", "R1"}),
                          [](const auto& info) { return info.param.Pair(); });
 

@@ -1,4 +1,5 @@
-// The baud scan against a box that runs at one rate, a silent box, and Cancel.
+// The baud scan against a box that runs at one rate, a silent box, Cancel,
+// and a port that will not open.
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -7,6 +8,7 @@
 #include "link/baud_scan_dialog.h"
 #include "link/comm_setting_dialog.h"
 #include "link/remote_frame.h"
+#include "platform/pick_list.h"
 #include "test_remote_fixture.h"
 
 namespace {
@@ -132,4 +134,31 @@ TEST(Baud_Scan, cancel_writes_CAN_at_the_current_rate_and_closes_everything)
     Expect_Dialogs_Gone(f);
     EXPECT_EQ(Text(f.frame().cmdConnect->text()), "Set Comport");
     EXPECT_TRUE(Shown(f.frame().cmdConnect));
+}
+
+TEST(Baud_Scan, a_port_that_will_not_open_starts_no_scan_and_keeps_the_dialog)
+{
+    Remote_Fixture f;
+    ASSERT_TRUE(f.started);
+    f.link->cmdConnect_Click();
+    frmSettSR* d = f.link->Settings_Dialog();
+    ASSERT_NE(d, nullptr);
+    d->Comport_Select->Set_List_Index(1);  // COM 2 leads to no device
+    f.ui.Allow_Any_Messages();
+    d->BaudrateCMD->click();
+    f.Settle();
+    ASSERT_EQ(f.ui.messages().size(), 1u);
+    EXPECT_EQ(Text(f.ui.messages()[0].text), std::string(11, ' ') + Text(f.link->Port().Last_Error_Text()));
+    EXPECT_FALSE(f.link->Port().Is_Open());
+    EXPECT_FALSE(f.vars.Scan_Mode);
+    EXPECT_FALSE(f.engine().BaudRateScan().Is_Active());
+    EXPECT_EQ(f.link->Scan_Dialog(), nullptr);
+    // The dialog stays open and keeps the main window disabled.
+    ASSERT_EQ(f.link->Settings_Dialog(), d);
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_FALSE(f.main.isEnabled());
+    EXPECT_EQ(Text(f.frame().lbConnectting->text()), "Not Connected");
+    f.clock->Advance(3 * Baud_Rate_Scan_Interval);
+    f.Settle();
+    EXPECT_EQ(f.ui.messages().size(), 1u);  // no probe follows
 }

@@ -327,3 +327,47 @@ TEST(V1400_Panel_Display, UniwellAddressPanelFollowsTheStoredModelOnEveryShow) {
     EXPECT_EQ(p.Visible_Panels(), row.panels) << "shown again with the model already checked";
   }
 }
+
+// Over every type of a short and a full list: whatever the display selects
+// raises a handler that writes back the very byte the display read, so
+// showing a stored image never changes its register settings.
+TEST(V1400_Panel_Display, EveryTypeStoresBackWhatItShows) {
+  struct Bytes {
+    const char* m;
+    const char* s;
+    const char* b2;
+  };
+  const std::vector<Bytes> variants = {{"01", "01", "01"}, {"02", "00", "00"}, {"00", "02", "02"}};
+  for (const char* release : {"R6", "R12"}) {
+    Panel_Page p("V1400", release);
+    for (const std::string& type : p.list) {
+      for (const Bytes& v : variants) {
+        SCOPED_TRACE(std::string(release) + " " + type + " m=" + v.m + " s=" + v.s + " b2=" + v.b2);
+        p.model.REGTYPE_MINOR = v.m;
+        p.model.Register_Sub_Option = v.s;
+        p.model.Register_Model_Byte_2 = v.b2;
+        p.model.UNITADDR = "02";
+        p.model.GTITLE_NF_BAK = "01";
+        p.model.DV_ADDRIND_BAK = "03";
+        p.model.TCIADDBAK_1 = "01";
+        p.model.TCIADDBAK_2 = "02";
+        p.model.TCIADDBAK_3 = "03";
+        p.model.IPADDRESS = {"", "0A", "00", "01", "FE"};
+        const Settings_Model before = p.model;
+        p.page->ComboReg->Set_List_Index(-1);  // a pick from no selection, as on a load
+        p.Show(type);
+        EXPECT_EQ(p.model.REGTYPE_MINOR, before.REGTYPE_MINOR);
+        // EASY2TOUCH alone fixes its sub-option.
+        EXPECT_EQ(p.model.Register_Sub_Option, type == "EASY2TOUCH" ? std::string("01") : before.Register_Sub_Option);
+        EXPECT_EQ(p.model.Register_Model_Byte_2, before.Register_Model_Byte_2);
+        EXPECT_EQ(p.model.UNITADDR, before.UNITADDR);
+        EXPECT_EQ(p.model.GTITLE_NF_BAK, before.GTITLE_NF_BAK);
+        EXPECT_EQ(p.model.DV_ADDRIND_BAK, before.DV_ADDRIND_BAK);
+        EXPECT_EQ(p.model.TCIADDBAK_1, before.TCIADDBAK_1);
+        EXPECT_EQ(p.model.TCIADDBAK_2, before.TCIADDBAK_2);
+        EXPECT_EQ(p.model.TCIADDBAK_3, before.TCIADDBAK_3);
+        EXPECT_EQ(p.model.IPADDRESS, before.IPADDRESS);
+      }
+    }
+  }
+}

@@ -57,6 +57,22 @@ TEST(Model_Option_Handlers, PickStoresItsCodeInItsOwnSettingOnly) {
       {"ComboCONSOLEID", 8, &Settings_Model::DV_ADDRIND_BAK, "08"},
       {"ComboCLARITYEPOS", 0, &Settings_Model::UNITADDR, "00"},
       {"ComboCLARITYEPOS", 200, &Settings_Model::UNITADDR, "C8"},
+      {"OpBEETLE(1)", -1, &Settings_Model::REGTYPE_MINOR, "01"},
+      {"OpSun(1)", -1, &Settings_Model::REGTYPE_MINOR, "01"},
+      {"OpVerifone(3)", -1, &Settings_Model::REGTYPE_MINOR, "03"},
+      {"OpA410(3)", -1, &Settings_Model::REGTYPE_MINOR, "03"},
+      {"BleepOP(1)", -1, &Settings_Model::REGTYPE_MINOR, "01"},
+      {"DIGIOP(3)", -1, &Settings_Model::REGTYPE_MINOR, "03"},
+      {"FUJIOP(1)", -1, &Settings_Model::REGTYPE_MINOR, "01"},
+      {"JCMOp(3)", -1, &Settings_Model::REGTYPE_MINOR, "03"},
+      {"OpVWEIGHBRIDGE(1)", -1, &Settings_Model::REGTYPE_MINOR, "01"},
+      {"TEAMOP(1)", -1, &Settings_Model::Register_Sub_Option, "01"},
+      {"BEETLEOp(1)", -1, &Settings_Model::Register_Sub_Option, "01"},
+      {"ComboDisplay", 1, &Settings_Model::REGTYPE_MINOR, "01"},
+      {"RDSCombo", 1, &Settings_Model::Register_Sub_Option, "01"},
+      // The single options of panels 37 and 50 store nothing.
+      {"EASYOP", -1, nullptr, ""},
+      {"SenOP", -1, nullptr, ""},
   };
   for (const Pick_Row& row : rows) {
     SCOPED_TRACE(std::string(row.control) + " " + std::to_string(row.pick));

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -226,5 +227,23 @@ TEST(Register_Panels, EveryControlADisplayCaseNamesExistsInItsPanels) {
         }
       });
     }
+  }
+}
+
+// Every option, list and button of the panels runs a handler when picked,
+// except the two single options that store nothing.
+TEST(Register_Panels, EveryInputControlHasItsClickHandler) {
+  Panel_Page p;
+  const std::vector<std::string> without = {"EASYOP", "SenOP"};
+  for (const Panel_Decl& panel : Register_Panels()) {
+    std::function<void(const std::vector<Ctl_Decl>&)> walk = [&](const std::vector<Ctl_Decl>& controls) {
+      for (const Ctl_Decl& c : controls) {
+        walk(c.children);
+        if (c.kind == Ctl_Kind::Label || c.kind == Ctl_Kind::Frame) continue;
+        const bool none = std::find(without.begin(), without.end(), c.base) != without.end();
+        EXPECT_EQ(p.page->Has_Handler(c.base), !none) << "frmAddress(" << panel.index << ") " << c.Name();
+      }
+    };
+    walk(panel.controls);
   }
 }
