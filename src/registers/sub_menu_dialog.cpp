@@ -4,8 +4,11 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPalette>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -61,6 +64,13 @@ FrmSubMenu::FrmSubMenu(Editor_Context ctx, QWidget* main_window)
             [this, i](int) { Combo1_Click(i); });
   }
   Combo1[1]->Fill({QStringLiteral("TAPPING"), QStringLiteral("EMULATING")});
+  {
+    // Combo1(0) shows the model name as its text, not as a greyed hint.
+    QPalette palette = Combo1[0]->palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive})
+      palette.setColor(group, QPalette::PlaceholderText, palette.color(group, QPalette::ButtonText));
+    Combo1[0]->setPalette(palette);
+  }
 
   SharpSubMenuFrame = Make_Frame(this, QStringLiteral("SharpSubMenuFrame"));
   auto* sharp_rows = new QVBoxLayout(SharpSubMenuFrame);
@@ -143,7 +153,20 @@ void FrmSubMenu::Form_Load() {
 }
 
 void FrmSubMenu::Set_Combo_Text(Pick_List* combo, const QString& text) {
-  if (combo) combo->setPlaceholderText(text);
+  if (!combo) return;
+  combo->setPlaceholderText(text);
+  // The box sizes itself by its items, and this one has none: make room for
+  // the model name so a long one ("TEC SLIP PRINTER") is not cut off.
+  if (text.isEmpty()) {
+    combo->setMinimumWidth(0);
+    return;
+  }
+  QStyleOptionComboBox option;
+  option.initFrom(combo);
+  option.currentText = text;
+  const QFontMetrics metrics = combo->fontMetrics();
+  const QSize content(metrics.horizontalAdvance(text) + metrics.averageCharWidth(), metrics.height());
+  combo->setMinimumWidth(combo->style()->sizeFromContents(QStyle::CT_ComboBox, &option, content, combo).width());
 }
 
 QString FrmSubMenu::Combo_Text(const Pick_List* combo) {

@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <functional>
 #include <set>
 #include <string>
@@ -50,6 +52,16 @@ class SubMenuTest : public ::testing::Test {
     return shown;
   }
   static std::string Text(QRadioButton* r) { return r->text().toStdString(); }
+  // The text a shown list box shows fits in its field.
+  static void Expect_Text_Fits(Pick_List* combo) {
+    if (!combo->isVisible()) return;
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+    const QString text = FrmSubMenu::Combo_Text(combo);
+    EXPECT_GE(field.width(), combo->fontMetrics().horizontalAdvance(text)) << combo->objectName().toStdString() << " cuts off "
+                                                                          << text.toStdString();
+  }
 
   Test_Settings s;
   Test_Register_Page p;
@@ -143,6 +155,7 @@ TEST_F(SubMenuTest, EachModelWithSubMenuOpensItsLayoutPresetFromTheStoredBytes) 
     EXPECT_EQ(Visible_Frames(d), c.frames);
     EXPECT_FALSE(p.main_window.isEnabled());
     c.check(d);
+    for (Pick_List* combo : {d->Combo1[0], d->Combo1[1], d->Combo2}) Expect_Text_Fits(combo);
     // Presetting the dialog stores the bytes just read, nothing else.
     EXPECT_EQ(s.model.Register_Model_Byte_2, c.b2);
     EXPECT_EQ(s.model.Register_Sub_Option, c.sub);
@@ -236,6 +249,11 @@ TEST_F(SubMenuTest, EachLayoutStartsFromTheDesignStateOfTheDialog) {
   p.Pick("CASIOOP", 19);
   EXPECT_EQ(Visible_Frames(d), (std::set<std::string>{"Frame2"}));
   EXPECT_EQ(d->Frame2->title(), "TE3000");
+
+  // The longer model name of a later layout still fits its box.
+  p.Pick("TECOP", 9);
+  ASSERT_EQ(menus.Dialog(), d);
+  Expect_Text_Fits(d->Combo1[0]);
 }
 
 TEST_F(SubMenuTest, StoredValuesOutsideTheChoicesSelectNothingAndStay) {
