@@ -12,7 +12,6 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <exception>
 
 #include "app/file_menu.h"
 #include "app/help_menu.h"
@@ -223,7 +222,7 @@ bool frmMain::Form_Load() {
   bool started = false;
   try {
     started = Run_Startup();
-  } catch (const std::exception&) {
+  } catch (...) {
     started = false;
   }
   if (ending_) return false;

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QSignalBlocker>
 #include <algorithm>
+#include <exception>
 
 #include "platform/msg_box.h"
 #include "platform/pick_list.h"
@@ -124,6 +125,17 @@ void Register_Selection::ComboReg_Click() {
     }
   } chain_exit{*this, outermost};
 
+  // A failure anywhere in the load is a failure of the default file.
+  try {
+    Load_Selected(position, revisit);
+  } catch (const std::exception& e) {
+    if (!ended_ && !aborted_) Default_File_Failed(Default_File_Failure_Message(QString::fromLocal8Bit(e.what())));
+  } catch (...) {
+    if (!ended_ && !aborted_) Default_File_Failed(Default_File_Failure_Message(QStringLiteral("Unexpected error")));
+  }
+}
+
+void Register_Selection::Load_Selected(int position, bool revisit) {
   std::string Image_Text;
   QString failure;
   if (!Read_Default_File(Register_Default_File(), Image_Text, failure)) {

@@ -65,6 +65,8 @@ class Register_Selection : public QObject {
   bool Program_Ended() const { return ended_; }
 
  private:
+  // Reads the selected entry's default file and shows it.
+  void Load_Selected(int position, bool revisit);
   bool Read_Default_File(const QString& path, std::string& Image_Text, QString& failure) const;
   // A default file that cannot be used: at start-up the program ends; later
   // the pick is undone and the settings stay as they were before it.

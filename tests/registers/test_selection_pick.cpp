@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,11 @@ namespace {
 class Recording_Host : public Register_Load_Host {
  public:
   std::vector<std::string> calls;
-  void Load_COMM_Setting() override { calls.push_back("COMM"); }
+  bool fail_comm = false;  // a loader that breaks
+  void Load_COMM_Setting() override {
+    calls.push_back("COMM");
+    if (fail_comm) throw std::runtime_error("Out of memory");
+  }
   void Load_Demo_Setting() override { calls.push_back("Demo"); }
   void Load_DIP_Setting() override { calls.push_back("DIP"); }
   void Load_Time_Title_Setting() override { calls.push_back("Time_Title"); }
@@ -290,6 +295,65 @@ TEST_F(Selection_Test, A_Missing_File_On_A_Later_Pick_Keeps_The_Settings_And_The
   EXPECT_EQ(model, before);
 
   Rewrite("TCPIP", [](Settings_Model& m) { m.REGTYPE = "01"; });
+  Pick("TCPIP");
+  EXPECT_EQ(page->ComboReg->List_Index(), 1);
+  EXPECT_EQ(model.REGTYPE, "01");
+}
+
+// Files that break only after the reader has started on them: the pick is
+// undone as for a missing file and the program goes on.
+TEST_F(Selection_Test, A_Broken_File_On_A_Later_Pick_Keeps_The_Settings_And_The_Type) {
+  struct Case {
+    const char* what;
+    std::function<void(Selection_Test&)> spoil;
+    QString message;
+  };
+  const Case cases[] = {
+      {"cut off", [](Selection_Test& t) { t.Write("ALOHA", t.Read("ALOHA").substr(0, 500)); },
+       QString::fromLatin1(System_File_Error_Message.data(), System_File_Error_Message.size())},
+      {"a folder in its place",
+       [](Selection_Test& t) {
+         QFile::remove(t.File_Of("ALOHA"));
+         QDir().mkpath(t.File_Of("ALOHA"));
+       },
+       QString()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Ui_Recorder recorder;
+    Start("V1400", "R12");
+    flags = Load_Flags{};
+    Load_First();
+    const Settings_Model before = model;
+    c.spoil(*this);
+    recorder.Expect_Message(c.message.isEmpty() ? Default_File_Failure_Message("File not found: " + File_Of("ALOHA"))
+                                                : c.message);
+    Pick("ALOHA");
+    EXPECT_FALSE(recorder.program_ended());
+    EXPECT_EQ(page->ComboReg->List_Index(), 0);
+    EXPECT_EQ(model, before);
+    EXPECT_TRUE(host.calls.empty());
+    // The next pick loads again.
+    Pick("TCPIP");
+    EXPECT_EQ(page->ComboReg->List_Index(), 1);
+    EXPECT_EQ(model.REGTYPE, "01");
+  }
+}
+
+// A failure inside the load is reported like a bad default file and never
+// leaves the handler.
+TEST_F(Selection_Test, A_Failing_Load_Is_Reported_And_Undone) {
+  Start("V1400", "R12");
+  Load_First();
+  const Settings_Model before = model;
+  host.fail_comm = true;
+  ui.Expect_Message(Default_File_Failure_Message("Out of memory"));
+  Pick("TCPIP");
+  EXPECT_FALSE(ui.program_ended());
+  EXPECT_EQ(page->ComboReg->List_Index(), 0);
+  EXPECT_EQ(model, before);
+
+  host.fail_comm = false;
   Pick("TCPIP");
   EXPECT_EQ(page->ComboReg->List_Index(), 1);
   EXPECT_EQ(model.REGTYPE, "01");
