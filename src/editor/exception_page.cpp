@@ -297,8 +297,8 @@ void Exception_Page::Show_Exception_Setting(int n) {
 
   const QString sep = Hex_To_Int(ctx_.model.DECIMAL_POINT_BAK) == 0 ? QStringLiteral(".") : QStringLiteral(",");
   const std::size_t uw = static_cast<std::size_t>(w);
-  TextRANGE[0]->setText(To_QString(Mid(entry, 2, uw)) + sep + To_QString(Mid(entry, 2 + uw, 2)));
-  TextRANGE[1]->setText(To_QString(Mid(entry, 4 + uw, uw)) + sep + To_QString(Mid(entry, 4 + 2 * uw, 2)));
+  TextRANGE[0]->Set_Caption(To_QString(Mid(entry, 2, uw)) + sep + To_QString(Mid(entry, 2 + uw, 2)));
+  TextRANGE[1]->Set_Caption(To_QString(Mid(entry, 4 + uw, uw)) + sep + To_QString(Mid(entry, 4 + 2 * uw, 2)));
 
   const std::size_t text_start = 2 + 2 * (uw + 2) + 2;
   std::string digits;

@@ -11,10 +11,27 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include "platform/caption_label.h"
 #include "platform/pick_list.h"
 #include "settings/hex_codecs.h"
 
 namespace {
+
+// A range label keeps its caption as set when it is a Caption_Label.
+void Set_Range_Caption(QLabel* label, const QString& caption) {
+  if (label == nullptr) return;
+  if (auto* caption_label = qobject_cast<Caption_Label*>(label)) {
+    caption_label->Set_Caption(caption);
+  } else {
+    label->setText(caption);
+  }
+}
+
+QString Range_Caption(const QLabel* label) {
+  if (label == nullptr) return QString();
+  if (const auto* caption_label = qobject_cast<const Caption_Label*>(label)) return caption_label->Caption();
+  return label->text();
+}
 
 QLineEdit* Make_Field(QWidget* parent, const char* name, int max_length) {
   auto* field = new QLineEdit(parent);
@@ -142,7 +159,7 @@ void frmSetRange::Form_Load() {
     std::array<QLineEdit*, 2> integer{Range_Hi, Range_Low};
     std::array<QLineEdit*, 2> fraction{SubRange_Hi, SubRange_Low};
     for (int i = 0; i < 2; ++i) {
-      const QString caption = text_range_[i] ? text_range_[i]->text() : QString();
+      const QString caption = Range_Caption(text_range_[i]);
       integer[i]->setText(caption.left(w));
       fraction[i]->setText(caption.mid(w + 1, 2));
     }
@@ -225,8 +242,8 @@ void frmSetRange::cmdSetRange_Click() {
     Range_Low_LostFocus();
     SubRange_Low_LostFocus();
     const QString sep = lbDec->text();
-    if (text_range_[0]) text_range_[0]->setText(Range_Hi->text() + sep + SubRange_Hi->text());
-    if (text_range_[1]) text_range_[1]->setText(Range_Low->text() + sep + SubRange_Low->text());
+    Set_Range_Caption(text_range_[0], Range_Hi->text() + sep + SubRange_Hi->text());
+    Set_Range_Caption(text_range_[1], Range_Low->text() + sep + SubRange_Low->text());
 
     const std::string digits =
         (Range_Hi->text() + SubRange_Hi->text() + Range_Low->text() + SubRange_Low->text()).toStdString();

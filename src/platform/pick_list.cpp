@@ -6,13 +6,16 @@
 #include <QWheelEvent>
 
 bool Is_Typing_Key(const QKeyEvent& event) {
-  const QString text = event.text();
-  if (text.isEmpty()) return false;
-  if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
-  for (const QChar c : text) {
-    if (!c.isPrint()) return false;
+  // With Alt or Ctrl held a letter still reaches the box's keyboard search
+  // and would pick an item; shortcuts have been served before this point.
+  switch (event.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return false;
+    default: return !event.text().isEmpty();
   }
-  return true;
 }
 
 Pick_List::Pick_List(QWidget* parent) : QComboBox(parent) {

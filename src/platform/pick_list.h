@@ -37,5 +37,6 @@ class Pick_List : public QComboBox {
   void Watch_View();
 };
 
-// True for a key press that would type text (a printable character).
+// True for a key press that would type text (any key with a character,
+// whatever the modifiers, except Enter, Esc and Tab).
 bool Is_Typing_Key(const QKeyEvent& event);

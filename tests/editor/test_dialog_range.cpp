@@ -137,6 +137,7 @@ TEST(Range_Dialog, EnterStoresPaddedBoundsEvenBeforeTheFieldLostFocus) {
   EXPECT_EQ(r.env.model.DECIMAL_POINT_BAK, "01");
   EXPECT_EQ(r.page.TextRANGE[0]->text(), QStringLiteral("1234,05"));
   EXPECT_EQ(r.page.TextRANGE[1]->text(), QStringLiteral("0012,00"));
+  EXPECT_EQ(r.page.TextRANGE[1]->Caption(), QStringLiteral("0012,00"));
   EXPECT_TRUE(r.page.isEnabled());
 }
 

@@ -189,6 +189,8 @@ TEST_F(Exception_Page_Test, BoundsShowWithTheSharedSeparator) {
     page.ComboExcp[0]->Set_List_Index(0);
     EXPECT_EQ(page.TextRANGE[0]->text(), QString::fromLatin1(c.first));
     EXPECT_EQ(page.TextRANGE[1]->text(), QString::fromLatin1(c.second));
+    // The caption kept is the one drawn, so the range dialog reads what is shown.
+    EXPECT_EQ(page.TextRANGE[0]->Caption(), QString::fromLatin1(c.first));
   }
 }
 

@@ -68,6 +68,13 @@ TEST_F(Pick_List_Test, TypingChangesNothingButArrowsPick) {
   QTest::keyClicks(&box, "GD b 7?");
   EXPECT_EQ(box.List_Index(), 0);
   EXPECT_EQ(clicks.size(), 0);
+  // A character typed with a modifier is still a character.
+  for (const Qt::KeyboardModifier modifier : {Qt::ShiftModifier, Qt::AltModifier, Qt::ControlModifier}) {
+    QTest::keyClick(&box, 'g', modifier);
+    QTest::keyClick(&box, 'D', modifier);
+  }
+  EXPECT_EQ(box.List_Index(), 0);
+  EXPECT_EQ(clicks.size(), 0);
 
   QTest::keyClick(&box, Qt::Key_Down);
   EXPECT_EQ(box.List_Index(), 1);
@@ -85,6 +92,7 @@ TEST_F(Pick_List_Test, TypingInTheOpenListChangesNothing) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
   const QModelIndex before = list->currentIndex();
   QTest::keyClicks(list, "DG");
+  QTest::keyClick(list, 'D', Qt::AltModifier);
   EXPECT_EQ(list->currentIndex(), before);
   // Arrows and Enter still pick from the list.
   QTest::keyClick(list, Qt::Key_Down);
