@@ -117,10 +117,7 @@ frmAbout* frmAbout::Open(QWidget* main_window, std::vector<System_Info_Place> pl
   frmAbout* box = Find(main_window);
   if (box == nullptr) {
     box = new frmAbout(main_window, std::move(places));
-    if (main_window != nullptr && main_window->windowHandle() != nullptr) {
-      box->winId();
-      if (QWindow* handle = box->windowHandle()) handle->setTransientParent(main_window->windowHandle());
-    }
+    Keep_Above_Main_Window(box, main_window);
   }
   box->show();
   box->raise();

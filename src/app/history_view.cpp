@@ -75,7 +75,13 @@ void Open_History(const QString& program_folder, QPointer<frmView>& viewer, QWid
     case History_Read::Kind::Shown: break;
   }
 
-  if (!viewer) viewer = new frmView(owner);
+  if (!viewer) {
+    // A window of its own, so the dialogs that disable the main window
+    // leave it usable; it goes with the main window.
+    viewer = new frmView(nullptr);
+    frmView* made = viewer.data();
+    if (owner) QObject::connect(owner->window(), &QObject::destroyed, made, [made] { delete made; });
+  }
   viewer->setWindowTitle(File_Name);
   QString text = QString::fromLatin1(read.History_Text.data(), static_cast<qsizetype>(read.History_Text.size()));
   text.replace(QLatin1String("\r\n"), QLatin1String("\n"));

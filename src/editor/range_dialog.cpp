@@ -113,7 +113,7 @@ frmSetRange::frmSetRange(QWidget* main_window, Editor_Context& ctx, Pick_List* e
   connect(ComboDec, &Pick_List::currentIndexChanged, this, [this](int) { ComboDec_Click(); });
   connect(cmdSetRange, &QPushButton::clicked, this, [this] { cmdSetRange_Click(); });
   connect(cmdClr, &QPushButton::clicked, this, [this] { cmdClr_Click(); });
-  if (main_window_) connect(main_window_, &QObject::destroyed, this, &QObject::deleteLater);
+  Keep_Above_Main_Window(this, main_window_);
 }
 
 frmSetRange::~frmSetRange() {
@@ -170,10 +170,6 @@ void frmSetRange::Form_Load() {
 }
 
 void frmSetRange::Show_Dialog() {
-  if (main_window_ && main_window_->windowHandle() != nullptr) {
-    winId();
-    if (QWindow* handle = windowHandle()) handle->setTransientParent(main_window_->windowHandle());
-  }
   show();
   raise();
   activateWindow();

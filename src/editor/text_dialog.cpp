@@ -70,7 +70,7 @@ frmSetEXCPSTR::frmSetEXCPSTR(QWidget* main_window) : QDialog(nullptr), main_wind
   connect(cmdSET, &QPushButton::clicked, this, [this] { cmdSET_Click(); });
   connect(cmdClr, &QPushButton::clicked, this, [this] { cmdClr_Click(); });
   connect(Text1, &QLineEdit::returnPressed, this, [this] { cmdSET_Click(); });
-  if (main_window_) connect(main_window_, &QObject::destroyed, this, &QObject::deleteLater);
+  Keep_Above_Main_Window(this, main_window_);
 }
 
 frmSetEXCPSTR::~frmSetEXCPSTR() { lock_.Release(); }
@@ -94,10 +94,6 @@ frmSetEXCPSTR* frmSetEXCPSTR::Open(QWidget* main_window, Caption_Label* target, 
   dialog->Text1->setText(target != nullptr ? Without_Padding(target->Caption()) : QString());
   dialog->setWindowTitle(caption.isEmpty() ? QLatin1String(Own_Caption) : caption);
 
-  if (main_window != nullptr && main_window->windowHandle() != nullptr) {
-    dialog->winId();
-    if (QWindow* handle = dialog->windowHandle()) handle->setTransientParent(main_window->windowHandle());
-  }
   dialog->show();
   dialog->raise();
   dialog->activateWindow();

@@ -16,6 +16,7 @@
 #include "link/remote_frame.h"
 #include "link/result_dialog.h"
 #include "platform/msg_box.h"
+#include "platform/window_lock.h"
 
 namespace {
 
@@ -125,7 +126,7 @@ void Remote_Link::cmdConnect_Click()
     if (!port_.Is_Open()) {
         if (!settings_dialog_) {
             settings_dialog_ = new frmSettSR(*this);
-            Keep_Above_Main_Window(settings_dialog_);
+            Keep_Above_Main_Window(settings_dialog_, main_window_);
         }
         settings_dialog_->show();
         settings_dialog_->raise();
@@ -198,21 +199,11 @@ frmScanBProgress* Remote_Link::Scan_Dialog() const { return scan_dialog_.data();
 frmOK_buttom* Remote_Link::Result_Dialog() const { return result_dialog_.data(); }
 Remote_Frame& Remote_Link::Frame() { return *frame_; }
 
-void Remote_Link::Keep_Above_Main_Window(QWidget* dialog)
-{
-    if (dialog == nullptr || !main_window_)
-        return;
-    dialog->winId();
-    main_window_->winId();
-    if (QWindow* own = dialog->windowHandle())
-        own->setTransientParent(main_window_->windowHandle());
-}
-
 void Remote_Link::Show_Scan_Progress()
 {
     if (!scan_dialog_) {
         scan_dialog_ = new frmScanBProgress(*this);
-        Keep_Above_Main_Window(scan_dialog_);
+        Keep_Above_Main_Window(scan_dialog_, main_window_);
     }
     scan_dialog_->show();
     scan_dialog_->raise();
@@ -263,7 +254,7 @@ void Remote_Link::Show_Transfer_Result(std::string_view text)
 {
     if (!result_dialog_) {
         result_dialog_ = new frmOK_buttom(*this);
-        Keep_Above_Main_Window(result_dialog_);
+        Keep_Above_Main_Window(result_dialog_, main_window_);
     }
     result_dialog_->Label1->setText(Latin1(text));
     result_dialog_->show();

@@ -103,7 +103,6 @@ public:
     // The dialogs are windows of their own, so that disabling the main
     // window leaves them usable; this keeps one above the main window all
     // the same.
-    void Keep_Above_Main_Window(QWidget* dialog);
 
     Comm_Port& Port() { return port_; }
     Link_Engine& Engine() { return *engine_; }

@@ -1,6 +1,7 @@
 #include "platform/window_lock.h"
 
 #include <QVariant>
+#include <QWindow>
 
 namespace {
 constexpr const char* Hold_Property = "orx_main_window_holds";
@@ -16,6 +17,15 @@ void Main_Window_Lock::Hold(QWidget* window) {
   held_ = true;
   window->setProperty(Hold_Property, Holds_On(window) + 1);
   window->setEnabled(false);
+}
+
+void Keep_Above_Main_Window(QWidget* dialog, QWidget* main_window) {
+  if (!dialog || !main_window) return;
+  QWidget* top = main_window->window();
+  QObject::connect(top, &QObject::destroyed, dialog, &QObject::deleteLater, Qt::UniqueConnection);
+  dialog->winId();
+  top->winId();
+  if (QWindow* own = dialog->windowHandle()) own->setTransientParent(top->windowHandle());
 }
 
 void Main_Window_Lock::Release() {

@@ -30,3 +30,8 @@ class Main_Window_Lock {
   QPointer<QWidget> window_;
   bool held_ = false;
 };
+
+// Keeps a top-level dialog above the main window without making it the
+// window's child (a child would be disabled with it), and deletes it when
+// the main window goes.
+void Keep_Above_Main_Window(QWidget* dialog, QWidget* main_window);

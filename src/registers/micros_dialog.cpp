@@ -125,12 +125,7 @@ frmMicros::frmMicros(Editor_Context ctx, QWidget* main_window)
   connect(cmdISNset, &QPushButton::clicked, this, [this] { cmdISNset_Click(); });
   connect(CMD3700Set, &QPushButton::clicked, this, [this] { CMD3700Set_Click(); });
 
-  if (main_window) {
-    // Above the main window, but not its child: a child would be disabled with it.
-    winId();
-    if (QWidget* top = main_window->window(); top && top->windowHandle() && windowHandle())
-      windowHandle()->setTransientParent(top->windowHandle());
-  }
+  Keep_Above_Main_Window(this, main_window);
 }
 
 frmMicros::~frmMicros() { lock_.Release(); }

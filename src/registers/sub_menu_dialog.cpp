@@ -105,13 +105,7 @@ FrmSubMenu::FrmSubMenu(Editor_Context ctx, QWidget* main_window)
   grid->addWidget(UP3000Frm, 1, 1, Qt::AlignTop);
 
   Form_Load();
-  if (main_window) {
-    // Stay above the main window without being one of its children (a
-    // child would be disabled together with it).
-    winId();
-    if (QWidget* top = main_window->window(); top && top->windowHandle() && windowHandle())
-      windowHandle()->setTransientParent(top->windowHandle());
-  }
+  Keep_Above_Main_Window(this, main_window);
 }
 
 FrmSubMenu::~FrmSubMenu() { lock_.Release(); }

@@ -84,6 +84,10 @@ TEST(Open_History, Shows_The_File_In_One_Viewer_That_Each_File_Refills) {
   for (QWidget* w : QApplication::topLevelWidgets()) viewers += qobject_cast<frmView*>(w) != nullptr ? 1 : 0;
   EXPECT_EQ(viewers, 1);
 
+  // A dialog that disables the main window leaves the viewer usable.
+  owner->setEnabled(false);
+  EXPECT_TRUE(viewer->isEnabled());
+
   // The viewer goes with its owner.
   owner.reset();
   EXPECT_FALSE(viewer);
