@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -175,6 +176,14 @@ void frmSetRange::Show_Dialog() {
   activateWindow();
   lock_.Hold(main_window_.data());
   cmdSetRange->setFocus(Qt::OtherFocusReason);
+}
+
+void frmSetRange::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
 }
 
 bool frmSetRange::eventFilter(QObject* watched, QEvent* event) {

@@ -58,6 +58,8 @@ class frmSetRange : public QDialog {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // The dialog closes by SET or its close box only: Esc does nothing.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   frmSetRange(QWidget* main_window, Editor_Context& ctx, Pick_List* entry_selector, QLabel* range_first,

@@ -175,27 +175,23 @@ TEST(Range_Dialog, ClearZeroesTheFieldsAndTheSeparatorOnly) {
 }
 
 TEST(Range_Dialog, ClosingKeepsTheBoundsButNotAPickedSeparator) {
-  for (const bool esc : {false, true}) {
-    SCOPED_TRACE(esc ? "Esc" : "close box");
-    Range_Env r("V1400", "R7", "12345678901234567890", "00");
-    frmSetRange* dialog = r.Open();
-    Type(dialog->Range_Hi, QStringLiteral("1"));
-    dialog->ComboDec->Set_List_Index(1);
-    if (esc) {
-      QTest::keyClick(dialog->Range_Hi, Qt::Key_Escape);
-    } else {
-      dialog->close();
-    }
-    EXPECT_EQ(frmSetRange::Find(&r.page), nullptr);
-    EXPECT_TRUE(r.page.isEnabled());
-    EXPECT_EQ(r.env.model.EXCPSTRS[2], "25" "12345678901234567890" + Text_Record);
-    EXPECT_EQ(r.page.TextRANGE[0]->text(), QStringLiteral("12345678.90"));
-    EXPECT_EQ(r.env.model.DECIMAL_POINT_BAK, "01");
-    // Every entry shown from now on uses the new separator.
-    r.page.ComboExcp[0]->Set_List_Index(0);
-    r.page.ComboExcp[0]->Set_List_Index(1);
-    EXPECT_EQ(r.page.TextRANGE[0]->text(), QStringLiteral("12345678,90"));
-  }
+  Range_Env r("V1400", "R7", "12345678901234567890", "00");
+  frmSetRange* dialog = r.Open();
+  Type(dialog->Range_Hi, QStringLiteral("1"));
+  dialog->ComboDec->Set_List_Index(1);
+  // Esc is no way out: only SET and the close box end the dialog.
+  QTest::keyClick(dialog->Range_Hi, Qt::Key_Escape);
+  EXPECT_EQ(frmSetRange::Find(&r.page), dialog);
+  dialog->close();
+  EXPECT_EQ(frmSetRange::Find(&r.page), nullptr);
+  EXPECT_TRUE(r.page.isEnabled());
+  EXPECT_EQ(r.env.model.EXCPSTRS[2], "25" "12345678901234567890" + Text_Record);
+  EXPECT_EQ(r.page.TextRANGE[0]->text(), QStringLiteral("12345678.90"));
+  EXPECT_EQ(r.env.model.DECIMAL_POINT_BAK, "01");
+  // Every entry shown from now on uses the new separator.
+  r.page.ComboExcp[0]->Set_List_Index(0);
+  r.page.ComboExcp[0]->Set_List_Index(1);
+  EXPECT_EQ(r.page.TextRANGE[0]->text(), QStringLiteral("12345678,90"));
 }
 
 }  // namespace
