@@ -243,12 +243,7 @@ void Link_Engine::Init_Link(std::string access_request)
     v_.Upload_Command = Upload_Command_Text;
     v_.Download_Command = Download_Command_Text;
     v_.Remote_Access = false;
-    v_.SetTime_Request = false;
-    v_.History_Request = false;
-    v_.MasterReset_Request = false;
-    v_.Download_Request = false;
-    v_.Download_Sending = false;
-    v_.Download_Done = false;
+    Clear_Requests();
     v_.Scan_Mode = false;
     v_.Operation_Code = 255;
     Disable_Operation_Buttons();
@@ -402,16 +397,22 @@ void Link_Engine::Disconnect_Comport()
         display_.Progress_Text.clear();
         display_.Progress_Visible = false;
     }
-    v_.Download_Request = false;
-    v_.Download_Sending = false;
-    v_.SetTime_Request = false;
-    v_.History_Request = false;
-    v_.MasterReset_Request = false;
-    v_.Download_Done = false;
+    Clear_Requests();
     v_.Tx_Buffer.clear();
     v_.Rx_Buffer.clear();
     Restart_Capture();
     Refresh_Display();
+}
+
+// No operation is asked for or under way any more.
+void Link_Engine::Clear_Requests()
+{
+    v_.SetTime_Request = false;
+    v_.History_Request = false;
+    v_.MasterReset_Request = false;
+    v_.Download_Request = false;
+    v_.Download_Sending = false;
+    v_.Download_Done = false;
 }
 
 void Link_Engine::Link_Lost()
@@ -428,12 +429,7 @@ void Link_Engine::Link_Lost()
     v_.Handcheck_Count = 0;
     v_.Operation_Code = 255;
     v_.Rx_Buffer.clear();
-    v_.SetTime_Request = false;
-    v_.History_Request = false;
-    v_.MasterReset_Request = false;
-    v_.Download_Request = false;
-    v_.Download_Sending = false;
-    v_.Download_Done = false;
+    Clear_Requests();
     // A cut-off upload never continues into the next one.
     Restart_Capture();
     Refresh_Display();

@@ -126,6 +126,7 @@ public:
 
 private:
     void Begin_Transfer(int operation, const std::string& command, int label);
+    void Clear_Requests();
     enum class Event_Kind { Send, Receive, Lost, General_Tick, Handcheck_Tick, Operating_Tick, Scan_Tick };
     struct Event {
         Event_Kind kind;
