@@ -21,6 +21,7 @@
 #include "settings/hex_codecs.h"
 #include "settings/image_layout.h"
 #include "settings/image_text.h"
+#include "../common/file_size_limit.h"
 
 namespace {
 
@@ -280,23 +281,6 @@ TEST(Settings_File_Open, Failures_Keep_The_Settings_And_The_Program) {
     }
   }
 }
-
-// Writes past this size fail, as on a full disk.
-struct File_Size_Limit {
-  explicit File_Size_Limit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &before);
-    previous = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = before;
-    small.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &small);
-  }
-  ~File_Size_Limit() {
-    setrlimit(RLIMIT_FSIZE, &before);
-    std::signal(SIGXFSZ, previous);
-  }
-  rlimit before{};
-  void (*previous)(int) = nullptr;
-};
 
 TEST(Settings_File_Save, A_Failed_Save_Says_So_And_Leaves_The_Old_File) {
   struct Case {

@@ -10,6 +10,8 @@
 #include <memory>
 #include <sys/resource.h>
 
+#include "../common/file_size_limit.h"
+
 namespace {
 
 QByteArray Read(const QString& path) {
@@ -26,23 +28,6 @@ void Put(const QString& path, const QByteArray& data) {
 QStringList Entries(const QTemporaryDir& dir) {
   return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
 }
-
-// Writes past this size fail, as on a full disk.
-struct File_Size_Limit {
-  explicit File_Size_Limit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &before);
-    previous = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = before;
-    small.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &small);
-  }
-  ~File_Size_Limit() {
-    setrlimit(RLIMIT_FSIZE, &before);
-    std::signal(SIGXFSZ, previous);
-  }
-  rlimit before{};
-  void (*previous)(int) = nullptr;
-};
 
 TEST(Write_File_Atomically, Leaves_Exactly_The_New_Content) {
   struct Case {
