@@ -23,6 +23,7 @@
 #include "editor/text_page.h"
 #include "editor/time_page.h"
 #include "platform/controls.h"
+#include "platform/input_rules.h"
 #include "platform/msg_box.h"
 #include "platform/pick_list.h"
 #include "platform/registry.h"
@@ -63,6 +64,8 @@ frmMain::frmMain(App_State& state, Registry& registry, QString program_folder, Q
       ctx_{state.model, state.profile, state.flags, state.editor} {
   setObjectName(QStringLiteral("frmMain"));
   setWindowTitle(Program_Title);
+  // Every page, panel and dialog of the tool takes input only where the user sees it.
+  Install_Input_Rules();
   Build_Menus();
 
   SSTab1 = new QTabWidget(this);
@@ -274,6 +277,7 @@ bool frmMain::Run_Startup() {
 
   Clock_Entry* clock = time_page_->Clock();
   for (int i = 0; i < 4; ++i) clock->ComboDay[i]->setVisible(i == 0);
+  clock->Copy_PC_Clock_Now();
 
   exception_page_->Select_Exception_No();
   return true;

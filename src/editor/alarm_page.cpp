@@ -124,8 +124,7 @@ void Alarm_Page::Build() {
   TextTrigger = new Caption_Label(Frame15);
   TextTrigger->setObjectName(QStringLiteral("TextTrigger"));
   TextTrigger->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  TextTrigger->setMinimumWidth(
-      TextTrigger->fontMetrics().horizontalAdvance(QString(Text_Length, QLatin1Char('W'))));
+  TextTrigger->Fit_Characters(Text_Length);
   grid15->addWidget(TextTrigger, text_row, 1, 1, 2);
   cmdSetTrigger = new QPushButton(QStringLiteral("Set Trigger Text"), Frame15);
   cmdSetTrigger->setObjectName(QStringLiteral("cmdSetTrigger"));

@@ -105,18 +105,11 @@ Comm_Page::Comm_Page(Editor_Context& ctx, QWidget* parent) : QWidget(parent), ct
   }
 }
 
-Pick_List* Comm_Page::Covered_Member(int none_index) const {
-  static constexpr int covered[3] = {7, 10, 11};
-  return ComboCOMM[covered[none_index]];
-}
-
 // A shown placeholder lies over its member: the row shows the fixed caption,
-// and the member underneath can be reached neither by mouse nor by Tab.
+// and the input rules keep the member underneath out of reach.
 void Comm_Page::Set_Cover(int none_index, bool shown) {
-  Pick_List* member = Covered_Member(none_index);
   ComboNone[none_index]->setVisible(shown);
   if (shown) ComboNone[none_index]->raise();
-  member->setFocusPolicy(shown ? Qt::NoFocus : Qt::StrongFocus);
 }
 
 void Comm_Page::ComboCOMM_Click(int Index) {

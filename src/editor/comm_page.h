@@ -42,7 +42,6 @@ class Comm_Page : public QWidget {
  private:
   void Set_Interface_Type();
   void Set_Cover(int none_index, bool shown);
-  Pick_List* Covered_Member(int none_index) const;
 
   Editor_Context ctx_;
 };

@@ -65,7 +65,7 @@ Caption_Label* Make_Text_Label(QWidget* parent, const QString& name, int width_c
   auto* label = new Caption_Label(parent);
   label->setObjectName(name);
   label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QString(width_chars, QLatin1Char('W'))));
+  label->Fit_Characters(width_chars);
   return label;
 }
 

@@ -79,15 +79,6 @@ std::string Two_Digits(int n) {
   return s;
 }
 
-int Days_In_Month(int month, int two_digit_year) {
-  switch (month) {
-    case 1: case 3: case 5: case 7: case 8: case 10: case 12: return 31;
-    case 4: case 6: case 9: case 11: return 30;
-    case 2: return two_digit_year % 4 == 0 ? 29 : 28;
-    default: return 0;
-  }
-}
-
 // ---------------------------------------------------------------------------
 // Clock_Entry
 
@@ -257,6 +248,13 @@ void Clock_Entry::Show_PC_Time() {
   if (Parse_Number(s.TD_Day, v) && v >= 1) ComboDay[list]->Set_List_Index(v - 1);
 }
 
+void Clock_Entry::Copy_PC_Clock_Now() {
+  if (!CheckTD->isChecked()) return;
+  Split_PC_Time();
+  Show_PC_Time();
+  ctx_.state.Clock_Tick_Count = 0;
+}
+
 void Clock_Entry::CheckTD_Click() {
   if (CheckTD->isChecked()) {
     Split_PC_Time();
@@ -319,7 +317,7 @@ Time_Page::Time_Page(Editor_Context& ctx, QWidget* parent) : QWidget(parent), ct
   Title_Text->setObjectName("Title_Text");
   Title_Text->setFrameShape(QFrame::Panel);
   Title_Text->setFrameShadow(QFrame::Sunken);
-  Title_Text->setMinimumWidth(Title_Text->fontMetrics().horizontalAdvance(QString(Title_Length, QChar('W'))) / 2);
+  Title_Text->Fit_Characters(Title_Length);
   grid->addWidget(cmdTitle, 6, 0);
   grid->addWidget(Title_Text, 6, 1);
   grid->setColumnStretch(1, 1);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "editor/editor_context.h"
+#include "settings/box_calendar.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -26,9 +27,6 @@ PC_Clock_Reading Read_System_Clock();
 
 // Two decimal digits of n ("7" -> "07"); numbers above 99 keep their digits.
 std::string Two_Digits(int n);
-// Days of a month by the box's rule: February has 29 days when the two-digit
-// year divides by 4 ("00" included); 0 for a month outside 1..12.
-int Days_In_Month(int month, int two_digit_year);
 
 // The date and time entry of SET TIME: the frames "Date DD/MM/YY" and
 // "Time HH:MM:SS", "Use Current Time Date" and the 100 ms clock timer. It
@@ -66,6 +64,10 @@ class Clock_Entry : public QWidget {
 
   void Split_PC_Time();
   void Show_PC_Time();
+  // While "Use Current Time Date" is ticked, the PC clock into the fields at
+  // once: start-up calls it as the window is shown, so SET TIME never finds
+  // them empty.
+  void Copy_PC_Clock_Now();
 
  private:
   void Choose_Day_List();

@@ -15,6 +15,7 @@
 #include "link/qt_link_clock.h"
 #include "link/remote_frame.h"
 #include "link/result_dialog.h"
+#include "link/set_time_check.h"
 #include "platform/msg_box.h"
 #include "platform/window_lock.h"
 
@@ -161,9 +162,17 @@ void Remote_Link::CmdUpDow_Click(int Index)
     case 1:
         engine_->Download_Settings();
         break;
-    case 2:
-        engine_->Set_Box_Time(set_time_ ? set_time_() : Set_Time_Fields{});
+    case 2: {
+        // An incomplete date never goes out: nothing is sent and the user is told which field.
+        const Set_Time_Fields td = set_time_ ? set_time_() : Set_Time_Fields{};
+        const std::string fault = Set_Time_Fault(td);
+        if (!fault.empty()) {
+            Msg_Box(Latin1(fault));
+            break;
+        }
+        engine_->Set_Box_Time(td);
         break;
+    }
     case 3:
         engine_->Load_History();
         break;

@@ -1,5 +1,8 @@
 #include "platform/caption_label.h"
 
+#include <QEvent>
+#include <QFontMetrics>
+
 Caption_Label::Caption_Label(QWidget* parent) : QLabel(parent) { setTextFormat(Qt::PlainText); }
 
 Caption_Label::Caption_Label(const QString& caption, QWidget* parent) : QLabel(parent), caption_(caption) {
@@ -20,4 +23,42 @@ void Caption_Label::Set_Caption(const QString& caption) {
   caption_ = caption;
   setText(Shown_Text(caption_));
   emit Change();
+}
+
+QString Caption_Label::Widest_Text(const QFontMetrics& metrics, int count) {
+  QChar widest = QLatin1Char('W');
+  int most = metrics.horizontalAdvance(widest);
+  for (int code = 0x20; code <= 0xFF; ++code) {
+    if (code >= 0x7F && code < 0xA0) continue;  // drawn as blanks or not at all
+    const QChar c(code);
+    const int advance = metrics.horizontalAdvance(c);
+    if (advance > most) {
+      most = advance;
+      widest = c;
+    }
+  }
+  return QString(count > 0 ? count : 0, widest);
+}
+
+void Caption_Label::Fit_Characters(int count) {
+  fit_count_ = count;
+  Refit();
+}
+
+// The width QLabel itself asks for to show the widest caption whole.
+void Caption_Label::Refit() {
+  if (fit_count_ <= 0 || refitting_) return;
+  refitting_ = true;
+  ensurePolished();
+  const QString shown = text();
+  setText(Widest_Text(fontMetrics(), fit_count_));
+  const int width = sizeHint().width();
+  setText(shown);
+  setMinimumWidth(width);
+  refitting_ = false;
+}
+
+void Caption_Label::changeEvent(QEvent* event) {
+  QLabel::changeEvent(event);
+  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) Refit();
 }

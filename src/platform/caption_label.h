@@ -19,9 +19,22 @@ class Caption_Label : public QLabel {
   // `caption` as it is drawn: every control code becomes a blank.
   static QString Shown_Text(const QString& caption);
 
+  // Keeps the label wide enough for `count` of the widest characters a
+  // caption can hold (the single-byte ones) in its font, frame and margins
+  // included, also after the font or style changes.
+  void Fit_Characters(int count);
+  // `count` times the widest of those characters in `metrics`' font.
+  static QString Widest_Text(const QFontMetrics& metrics, int count);
+
  signals:
   void Change();
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
+  void Refit();
   QString caption_;
+  int fit_count_ = 0;
+  bool refitting_ = false;
 };

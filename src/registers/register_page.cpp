@@ -306,6 +306,7 @@ void Register_Page::Apply_Panel_Geometry(int k) {
   QGroupBox* panel = frmAddress[static_cast<std::size_t>(k)];
   if (panel == nullptr) return;
   const Twips_Rect& t = twips_[static_cast<std::size_t>(k)];
+  panel->ensurePolished();  // its size as the style will draw it
   const QSize need = panel->sizeHint();
   const int width = std::max(Twips_To_X(t.width), need.width());
   const int height = std::max(Twips_To_Y(t.height), need.height());
@@ -313,10 +314,20 @@ void Register_Page::Apply_Panel_Geometry(int k) {
   // right edge stays where the layout puts it.
   const int left = origin_x_ + Twips_To_X(t.left + t.width) - width;
   panel->setGeometry(std::max(left, 0), Twips_To_Y(t.top), width, height);
+  if (!panel->isHidden()) Hold_Panel(panel->geometry());
+}
+
+// The page grows (and never shrinks back, so the window does not jump as
+// types are picked) until a shown panel lies wholly inside it.
+void Register_Page::Hold_Panel(const QRect& panel) {
+  const QSize need(panel.right() + 1 + Twips_To_X(120), panel.bottom() + 1 + Twips_To_Y(120));
+  const QSize now = minimumSize();
+  if (need.width() <= now.width() && need.height() <= now.height()) return;
+  setMinimumSize(std::max(now.width(), need.width()), std::max(now.height(), need.height()));
 }
 
 bool Register_Page::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::LayoutRequest) {
+  if (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show) {
     for (std::size_t k = 0; k < frmAddress.size(); ++k) {
       if (frmAddress[k] == watched) Apply_Panel_Geometry(static_cast<int>(k));
     }

@@ -120,6 +120,7 @@ class Register_Page : public QWidget {
   void Apply_Startup_Members();
   bool Shown_At_Startup(const std::string& name) const;
   void Apply_Panel_Geometry(int k);
+  void Hold_Panel(const QRect& panel);
 
   Editor_Context& ctx_;
   std::map<std::string, Entry, std::less<>> controls_;

@@ -81,7 +81,13 @@ TEST(Startup, Generic_Is_Loaded_On_Every_Page_And_The_Link_Is_Idle) {
   EXPECT_FALSE(run.state.link.Remote_Access);
   Clock_Entry* clock = w.Time_Language_Page()->Clock();
   EXPECT_TRUE(clock->Timer->isActive());
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(clock->ComboDay[i]->isHidden(), i != 0);
+  // The PC clock is in the date and time fields from the start: the day list
+  // shown is the month's.
+  const Editor_State& ed = run.state.editor;
+  for (const std::string* field : {&ed.TD_Day, &ed.TD_Month, &ed.TD_Year, &ed.TD_Hour, &ed.TD_Minute, &ed.TD_Second})
+    EXPECT_EQ(field->size(), 2u);
+  const int list = Days_In_Month(std::stoi(ed.TD_Month), std::stoi(ed.TD_Year)) - 28;
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(clock->ComboDay[i]->isHidden(), i != list);
   EXPECT_EQ(w.SSTab1->currentIndex(), 0);
 }
 

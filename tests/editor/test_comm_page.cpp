@@ -9,6 +9,7 @@
 #include <string>
 
 #include "editor/comm_page.h"
+#include "platform/input_rules.h"
 #include "platform/pick_list.h"
 
 struct Comm_World {
@@ -203,9 +204,11 @@ TEST(Comm_Page, Placeholders_Show_Their_Caption_And_Cover_Their_Row) {
   EXPECT_EQ(w.page->ComboNone[1]->placeholderText(), "N/A");
   EXPECT_EQ(w.page->ComboNone[2]->placeholderText(), "N/A");
   w.COMM(9)->Set_List_Index(0);
-  EXPECT_EQ(w.COMM(7)->focusPolicy(), Qt::NoFocus);
+  EXPECT_EQ(Cover_Of(w.COMM(7)), w.page->ComboNone[0]);
+  EXPECT_FALSE(Is_Seen(w.COMM(7)));
   w.COMM(9)->Set_List_Index(1);
-  EXPECT_NE(w.COMM(7)->focusPolicy(), Qt::NoFocus);
+  EXPECT_EQ(Cover_Of(w.COMM(7)), nullptr);
+  EXPECT_TRUE(Is_Seen(w.COMM(7)));
 }
 
 TEST(Comm_Page, Loader_Shows_The_Port_Byte) {
