@@ -56,17 +56,43 @@ QWidget* Next_Tab_Stop(QWidget* from, bool forward) {
   return nullptr;
 }
 
+// The shown control at the place of a hidden one: the topmost shown sibling
+// at the place of its outermost hidden ancestor (or of itself).
+QWidget* Shown_In_Place(const QWidget* from) {
+  const QWidget* window = from->window();
+  const QWidget* hidden = nullptr;
+  for (const QWidget* w = from; w != nullptr && w != window; w = w->parentWidget()) {
+    if (w->isHidden()) hidden = w;
+  }
+  if (hidden == nullptr || hidden->parentWidget() == nullptr) return nullptr;
+  QWidget* parent = hidden->parentWidget();
+  const QObjectList& siblings = parent->children();
+  for (qsizetype i = siblings.size() - 1; i >= 0; --i) {
+    if (siblings.at(i) == hidden || !siblings.at(i)->isWidgetType()) continue;
+    auto* other = static_cast<QWidget*>(siblings.at(i));
+    if (other->isWindow() || other->isHidden()) continue;
+    if (Lies_Over(parent, hidden, other, hidden->geometry().center()) && Is_Seen(other)) return other;
+  }
+  return nullptr;
+}
+
+// The control itself when it takes the focus, else its first Tab stop inside.
+QWidget* Focus_In_Place(QWidget* place) {
+  if (place == nullptr) return nullptr;
+  const QWidget* window = place->window();
+  if (Takes_Tab(place, window)) return place;
+  for (QWidget* w = place->nextInFocusChain(); w != nullptr && w != place && place->isAncestorOf(w);
+       w = w->nextInFocusChain()) {
+    if (Takes_Tab(w, window)) return w;
+  }
+  return nullptr;
+}
+
 // Where the focus goes from a control the user can no longer reach: the
 // control shown at its place when that takes the focus, else the next stop.
 QWidget* Place_Target(QWidget* from) {
-  if (QWidget* cover = Cover_Of(from)) {
-    const QWidget* window = cover->window();
-    if (Takes_Tab(cover, window) || (cover->focusPolicy() != Qt::NoFocus && cover->isEnabled())) return cover;
-    for (QWidget* w = cover->nextInFocusChain(); w != nullptr && w != cover && cover->isAncestorOf(w);
-         w = w->nextInFocusChain()) {
-      if (Takes_Tab(w, window)) return w;
-    }
-  }
+  QWidget* place = from->isVisibleTo(from->window()) ? Cover_Of(from) : Shown_In_Place(from);
+  if (QWidget* target = Focus_In_Place(place)) return target;
   return Next_Tab_Stop(from, true);
 }
 
@@ -193,11 +219,7 @@ class Input_Rules : public QObject {
     if (shown == control) {
       target = hidden_.focus;
     } else if (Lies_Over(parent, control, shown, control->geometry().center())) {
-      target = Takes_Tab(shown, window) ? shown : nullptr;
-      for (QWidget* w = shown->nextInFocusChain(); target == nullptr && w != nullptr && w != shown && shown->isAncestorOf(w);
-           w = w->nextInFocusChain()) {
-        if (Takes_Tab(w, window)) target = w;
-      }
+      target = Focus_In_Place(shown);
     }
     if (target == nullptr || !Is_Seen(target)) return;
     hidden_ = Hidden{};
