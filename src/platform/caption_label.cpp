@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <algorithm>
 
 Caption_Label::Caption_Label(QWidget* parent) : QLabel(parent) { setTextFormat(Qt::PlainText); }
 
@@ -26,18 +27,20 @@ void Caption_Label::Set_Caption(const QString& caption) {
 }
 
 QString Caption_Label::Widest_Text(const QFontMetrics& metrics, int count) {
-  QChar widest = QLatin1Char('W');
-  int most = metrics.horizontalAdvance(widest);
+  // Measured as the text is drawn, so a glyph that reaches past its advance counts.
+  const int n = count > 0 ? count : 0;
+  QString widest(n, QLatin1Char('W'));
+  int most = metrics.boundingRect(widest).width();
   for (int code = 0x20; code <= 0xFF; ++code) {
     if (code >= 0x7F && code < 0xA0) continue;  // drawn as blanks or not at all
-    const QChar c(code);
-    const int advance = metrics.horizontalAdvance(c);
-    if (advance > most) {
-      most = advance;
-      widest = c;
+    const QString text(n, QChar(code));
+    const int width = std::max(metrics.boundingRect(text).width(), metrics.horizontalAdvance(text));
+    if (width > most) {
+      most = width;
+      widest = text;
     }
   }
-  return QString(count > 0 ? count : 0, widest);
+  return widest;
 }
 
 void Caption_Label::Fit_Characters(int count) {

@@ -23,7 +23,7 @@ class Caption_Label : public QLabel {
   // caption can hold (the single-byte ones) in its font, frame and margins
   // included, also after the font or style changes.
   void Fit_Characters(int count);
-  // `count` times the widest of those characters in `metrics`' font.
+  // `count` times the widest of those characters in `metrics`' font, as drawn.
   static QString Widest_Text(const QFontMetrics& metrics, int count);
 
  signals:
