@@ -27,17 +27,23 @@ void Caption_Label::Set_Caption(const QString& caption) {
 }
 
 QString Caption_Label::Widest_Text(const QFontMetrics& metrics, int count) {
-  // Measured as the text is drawn, so a glyph that reaches past its advance counts.
   const int n = count > 0 ? count : 0;
-  QString widest(n, QLatin1Char('W'));
-  int most = metrics.boundingRect(widest).width();
+  auto printable = [](int code) { return code < 0x7F || code >= 0xA0; };  // the others are drawn as blanks
+  int advance = 0;
   for (int code = 0x20; code <= 0xFF; ++code) {
-    if (code >= 0x7F && code < 0xA0) continue;  // drawn as blanks or not at all
-    const QString text(n, QChar(code));
-    const int width = std::max(metrics.boundingRect(text).width(), metrics.horizontalAdvance(text));
+    if (printable(code)) advance = std::max(advance, metrics.horizontalAdvance(QChar(code)));
+  }
+  // Among the characters of the largest advance, the one whose run is
+  // widest as the label lays it out (some glyphs reach past their advance).
+  QString widest(n, QLatin1Char('W'));
+  int most = -1;
+  for (int code = 0x20; code <= 0xFF; ++code) {
+    if (!printable(code) || metrics.horizontalAdvance(QChar(code)) < advance) continue;
+    const QString run(n, QChar(code));
+    const int width = metrics.boundingRect(QRect(0, 0, 1 << 20, 1 << 20), Qt::TextSingleLine, run).width();
     if (width > most) {
       most = width;
-      widest = text;
+      widest = run;
     }
   }
   return widest;
