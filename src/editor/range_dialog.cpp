@@ -78,7 +78,7 @@ frmSetRange::frmSetRange(QWidget* main_window, Editor_Context& ctx, Pick_List* e
   cmdSetRange->setObjectName(QStringLiteral("cmdSetRange"));
   cmdClr = new QPushButton(QStringLiteral("Clear"), this);
   cmdClr->setObjectName(QStringLiteral("cmdClr"));
-  // Enter anywhere in the dialog is SET.
+  // Enter in a field is SET; a button with the focus takes Enter itself.
   cmdSetRange->setDefault(true);
   cmdClr->setAutoDefault(false);
   Fit_Width(Range_Hi, 8);

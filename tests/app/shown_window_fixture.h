@@ -13,7 +13,6 @@
 #include "registers/register_page.h"
 #include "registers/sub_menu_dialog.h"
 
-
 // Qt's own hit test: the control is what a click at its centre reaches.
 inline bool On_Top(QWidget* w) {
   if (w == nullptr || !w->isVisible()) return false;
@@ -88,7 +87,7 @@ struct Shown_Window {
     QWidget* first = nullptr;
     for (QWidget* c = page->nextInFocusChain(); c != page; c = c->nextInFocusChain()) {
       if (page->isAncestorOf(c) && c->isVisible() && c->isEnabled() && (c->focusPolicy() & Qt::TabFocus) == Qt::TabFocus &&
-          Is_Seen_By_Qt(c)) {
+          On_Top(c)) {
         first = c;
         break;
       }
@@ -104,6 +103,5 @@ struct Shown_Window {
     }
     return stops;
   }
-  static bool Is_Seen_By_Qt(QWidget* w) { return On_Top(w); }
 };
 
