@@ -147,6 +147,7 @@ void Remote_Link::cmdConnect_Click()
     d.lbRemoteAccess = No_Access_Caption;
     d.Picture1_Visible[3] = false;
     d.Picture1_Visible[0] = true;
+    engine_->End_Operation();
     engine_->Refresh_Display();
 }
 
