@@ -1,11 +1,11 @@
 #include "app/settings_file.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <exception>
 
+#include "platform/file_read.h"
 #include "platform/file_write.h"
 #include "platform/msg_box.h"
 #include "platform/pick_list.h"
@@ -27,23 +27,12 @@ struct Open_End {
 
 // Reads the whole file; false with the reason when it cannot.
 bool Read_Whole_File(const QString& path, std::string& bytes, QString& reason) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    reason = file.errorString();
-    return false;
-  }
-  if (file.size() > Settings_File_Limit) {
-    reason = QStringLiteral("it is far larger than a settings file");
-    return false;
-  }
-  const QByteArray data = file.read(Settings_File_Limit + 1);
-  if (file.error() != QFileDevice::NoError) {
-    reason = file.errorString();
-    return false;
-  }
-  if (data.size() > Settings_File_Limit) {
-    reason = QStringLiteral("it is far larger than a settings file");
-    return false;
+  QByteArray data;
+  switch (Read_Regular_File(path, Settings_File_Limit, data, &reason)) {
+    case File_Read_Error::None: break;
+    case File_Read_Error::Too_Large: reason = QStringLiteral("it is far larger than a settings file"); return false;
+    case File_Read_Error::Not_Regular:
+    case File_Read_Error::Failed: return false;
   }
   bytes.assign(data.constData(), static_cast<std::size_t>(data.size()));
   return true;
