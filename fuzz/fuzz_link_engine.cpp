@@ -166,13 +166,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Set_Version_Flags(image_flags, profile);
 
     // A valid image the box may send, and its record text; the tool starts
-    // with a whole image of its own (another title), as after start-up.
-    Settings_Model boxed = Filled(profile, image_flags, 0x21);
-    const std::string image = Build_Image(boxed, profile, image_flags);
-    const std::string record_text = Make_Record_Text(image, profile);
-    Settings_Model model = Filled(profile, image_flags, 0x42);
-    // Building puts the marker texts into the gated fields the layout leaves out.
-    Build_Image(model, profile, image_flags);
+    // with a whole image of its own (other values), as after start-up. Made
+    // once per pair.
+    struct Start {
+        std::string record_text;
+        Settings_Model model;
+    };
+    static std::vector<std::unique_ptr<Start>> starts(sizeof Pairs / sizeof Pairs[0]);
+    std::unique_ptr<Start>& start = starts[data[0] % starts.size()];
+    if (!start) {
+        start = std::make_unique<Start>();
+        Settings_Model boxed = Filled(profile, image_flags, 0x21);
+        start->record_text = Make_Record_Text(Build_Image(boxed, profile, image_flags), profile);
+        start->model = Filled(profile, image_flags, 0x42);
+        // Building puts the marker texts into the gated fields the layout leaves out.
+        Build_Image(start->model, profile, image_flags);
+    }
+    const std::string& record_text = start->record_text;
+    Settings_Model model = start->model;
     Link_Variables vars;
     Fake_Port port;
     Fake_Clock clock;
@@ -181,7 +192,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const Link_Files files{"/proc/orx-fuzz/data", "/proc/orx-fuzz/docs"};
     Link_Engine engine(Link_Context{vars, model, profile, flags, image_flags}, port, clock, host, files);
     engine.Init_Link("FUZZ-ACCESS-REQUEST-22");
-
 
     Settings_Model before = model;
     int loads_before = host.loads;
@@ -244,11 +254,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
 
         // Settings change only through a whole valid record text.
-        if (!(model == before) && std::getenv("ORX_FUZZ_TRACE"))
-            std::fprintf(stderr, "step %zu (0x%02x) changed the settings\n", i, step);
-        if (!(model == before))
+        if (!(model == before)) {
+            if (std::getenv("ORX_FUZZ_TRACE"))
+                std::fprintf(stderr, "step %zu (0x%02x) changed the settings\n", i, step);
             Check(host.loads > loads_before, "a setting changed without a valid record text");
-        before = model;
+            before = model;
+        }
         loads_before = host.loads;
         // A closed link runs nothing and shows no transfer.
         if (!port.open && !vars.Scan_Mode) {
