@@ -1,5 +1,6 @@
 #include "factory_defaults.h"
 
+#include "registers/panel_writes.h"
 #include "registers/preset_rows.h"
 #include "settings/hex_codecs.h"
 #include "settings/image_layout.h"
@@ -141,6 +142,7 @@ std::string Default_File_Text(const Firmware_Profile& p, int position, std::stri
   m.REGTYPE = Byte_To_Hex(position);
   m.REGTYPE_MINOR = "00";
   if (const auto port = Preset_Port_For(p.Firmware_Version, p.Firmware_Release, type_name)) port->Apply(m);
+  for (const Panel_Write* w : Panel_Writes_Of(p.Firmware_Version, type_name)) m.*(w->field) = w->text;
   Image_Flags flags;
   Set_Version_Flags(flags, p);
   return Make_Settings_File_Text(m, p, flags);

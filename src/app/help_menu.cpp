@@ -15,27 +15,47 @@ QString Manual_Folder(const QString& program_folder) { return QDir(program_folde
 
 void Show_Help(const QString& program_folder) {
   const QString file = Help_File(program_folder);
-  QString reason;
+  const QString shown = QDir::toNativeSeparators(file);
   if (!QFileInfo(file).isFile()) {
-    reason = QStringLiteral("The help file ") + QDir::toNativeSeparators(file) + QStringLiteral(" was not found.");
-  } else if (!Open_With_Desktop(file)) {
-    reason = QStringLiteral("No viewer could be started for the help file ") + QDir::toNativeSeparators(file) +
-             QStringLiteral(".");
+    Msg_Box(Help_Failure_Prefix + QStringLiteral("The help file ") + shown + QStringLiteral(" was not found."));
+    return;
   }
-  if (!reason.isEmpty()) Msg_Box(Help_Failure_Prefix + reason);
+  // The viewer's verdict comes later; the window goes on meanwhile.
+  Run_Desktop_Opener(file, [shown](bool ok, const QString& reason) {
+    if (ok) return;
+    Msg_Box(Help_Failure_Prefix + QStringLiteral("No viewer could show the help file ") + shown + QStringLiteral(": ") +
+            reason + QStringLiteral("."));
+  });
 }
 
-Reader_Result Open_Manual_With_Reader(const QString& program_folder, const QString& file_name) {
-  if (file_name.isEmpty() || file_name.contains(QLatin1Char('/'))) return Reader_Result::Absent;
+void Open_Manual_With_Reader(const QString& program_folder, const QString& file_name,
+                             std::function<void(Reader_Result result, const QString& reason)> done) {
+  if (file_name.isEmpty() || file_name.contains(QLatin1Char('/'))) {
+    done(Reader_Result::Absent, QStringLiteral("there is no such manual"));
+    return;
+  }
   const QString manual = QDir(Manual_Folder(program_folder)).filePath(file_name);
-  if (!QFileInfo(manual).isFile()) return Reader_Result::Absent;
-  return Open_With_Desktop(manual) ? Reader_Result::Started : Reader_Result::Failed;
+  if (!QFileInfo(manual).isFile()) {
+    done(Reader_Result::Absent, QStringLiteral("it is not in the Manual folder"));
+    return;
+  }
+  Run_Desktop_Opener(manual, [done](bool ok, const QString& reason) {
+    done(ok ? Reader_Result::Started : Reader_Result::Failed, reason);
+  });
 }
 
 void Open_Manual(const QString& program_folder, const QString& file_name) {
-  if (Open_Manual_With_Reader(program_folder, file_name) == Reader_Result::Started) return;
-  // The user sees the folder with the manuals instead.
-  Open_With_Desktop(Manual_Folder(program_folder));
+  Open_Manual_With_Reader(program_folder, file_name, [program_folder, file_name](Reader_Result result, const QString&) {
+    if (result == Reader_Result::Started) return;
+    // The user sees the folder with the manuals instead.
+    const QString folder = Manual_Folder(program_folder);
+    Run_Desktop_Opener(folder, [folder, file_name](bool ok, const QString& reason) {
+      if (ok) return;
+      Msg_Box(Help_Failure_Prefix + QStringLiteral("Neither the manual ") + file_name +
+              QStringLiteral(" nor its folder ") + QDir::toNativeSeparators(folder) +
+              QStringLiteral(" could be shown: ") + reason + QStringLiteral("."));
+    });
+  });
 }
 
 Help_Menu::Help_Menu(QMenu* HelpMenu, QWidget* main_window, QString program_folder)

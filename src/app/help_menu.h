@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <functional>
 
 class QAction;
 class QMenu;
@@ -22,18 +23,22 @@ QString Help_File(const QString& program_folder);
 QString Manual_Folder(const QString& program_folder);
 
 // The "Help" command: the help document in the desktop's viewer, or a
-// message saying why it cannot be shown.
+// message saying why it cannot be shown (also when the viewer's opener
+// ends with an error, which is known only once it has ended).
 void Show_Help(const QString& program_folder);
 
 // How an attempt to show a manual went.
 enum class Reader_Result {
   Started,  // the desktop's viewer has it
   Absent,   // the manual is not in the Manual folder
-  Failed,   // no viewer could be started
+  Failed,   // no viewer could show it (missing, or it ended with an error)
 };
-// Tries the desktop's PDF viewer on one manual of the Manual folder.
-Reader_Result Open_Manual_With_Reader(const QString& program_folder, const QString& file_name);
-// Shows one manual; when that does not work, the Manual folder in the file manager.
+// Tries the desktop's PDF viewer on one manual of the Manual folder; `done`
+// hears how it went once the viewer's opener has ended.
+void Open_Manual_With_Reader(const QString& program_folder, const QString& file_name,
+                             std::function<void(Reader_Result result, const QString& reason)> done);
+// Shows one manual; when that does not work, the Manual folder in the file
+// manager; when that does not work either, a message naming the manual.
 void Open_Manual(const QString& program_folder, const QString& file_name);
 
 class Help_Menu : public QObject {

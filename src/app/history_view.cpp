@@ -1,10 +1,10 @@
 #include "app/history_view.h"
 
-#include <QFile>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
 #include "app/settings_file.h"
+#include "platform/file_read.h"
 #include "platform/msg_box.h"
 
 frmView::frmView(QWidget* parent) : QWidget(parent, Qt::Window) {
@@ -61,12 +61,9 @@ void Open_History(const QString& program_folder, QPointer<frmView>& viewer, QWid
   const QString File_Name = Open_File_Dialog(start, History_Dialog_Filters, History_Dialog_Filter_Index);
   if (File_Name.isEmpty()) return;
 
-  QFile file(File_Name);
-  if (!file.open(QIODevice::ReadOnly)) return;
-  if (file.size() > History_File_Limit) return;
-  const QByteArray data = file.read(History_File_Limit + 1);
-  if (file.error() != QFileDevice::NoError || data.size() > History_File_Limit) return;
-  file.close();
+  // What cannot be read (a folder or a pipe included) ends it silently.
+  QByteArray data;
+  if (Read_Regular_File(File_Name, History_File_Limit, data) != File_Read_Error::None) return;
 
   const History_Read read = Read_History_Text(std::string(data.constData(), static_cast<std::size_t>(data.size())));
   switch (read.kind) {

@@ -121,7 +121,7 @@ void frmMain::Build_Menus() {
   HelpMenu = menuBar()->addMenu(QStringLiteral("Help"));
   HelpMenu->setObjectName(QStringLiteral("HelpMenu"));
 
-  Fill_File_Menu(FileMenu, {[this] { Open_Setting_File(Files(), *this); },
+  file_menu_ = Fill_File_Menu(FileMenu, {[this] { Open_Setting_File(Files(), *this); },
                             [this] { Open_History(program_folder_, history_view_, this); },
                             [this] { Save_File(Files()); },
                             {}});
@@ -129,7 +129,16 @@ void frmMain::Build_Menus() {
 }
 
 Settings_File_Context frmMain::Files() {
-  return {state_.model, state_.profile, state_.image_flags, state_.flags, program_folder_};
+  return {state_.model, state_.profile, state_.image_flags, state_.flags, program_folder_,
+          [this] { return remote_ && remote_->Engine().Operation_Running(); }};
+}
+
+void frmMain::Operation_Running_Changed(bool running) {
+  if (file_menu_) {
+    file_menu_->OpenMenu->setEnabled(!running);
+    file_menu_->menuSave->setEnabled(!running);
+  }
+  VersionMenu->menuAction()->setEnabled(!running);
 }
 
 void frmMain::Load_RegType_Setting() {

@@ -30,6 +30,7 @@ class Comm_Page;
 class Alarm_Page;
 class Text_Page;
 class Exception_Page;
+class File_Menu;
 class Time_Page;
 class Demo_Frame;
 
@@ -82,6 +83,9 @@ class frmMain : public QMainWindow, public Settings_File_Host, public Link_Windo
   void Show_Loaded_Image() override;
   void Select_Register_Entry(int index) override;
   Dvr_Selection Read_Dvr_Selection() override;
+  // While an operation with the box runs, Open, Save and the Version menu
+  // (which ends the program) wait.
+  void Operation_Running_Changed(bool running) override;
 
   QTabWidget* SSTab1 = nullptr;
   std::array<QLabel*, 7> lbVersionID{};
@@ -133,6 +137,7 @@ class frmMain : public QMainWindow, public Settings_File_Host, public Link_Windo
   QStringList missing_;
   bool ending_ = false;
   QPointer<frmView> history_view_;
+  File_Menu* file_menu_ = nullptr;
   // Last, so the link goes before the pages it reports to.
   std::unique_ptr<Remote_Link> remote_;
 };

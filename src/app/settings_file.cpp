@@ -1,11 +1,11 @@
 #include "app/settings_file.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <exception>
 
+#include "platform/file_read.h"
 #include "platform/file_write.h"
 #include "platform/msg_box.h"
 #include "platform/pick_list.h"
@@ -27,26 +27,24 @@ struct Open_End {
 
 // Reads the whole file; false with the reason when it cannot.
 bool Read_Whole_File(const QString& path, std::string& bytes, QString& reason) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    reason = file.errorString();
-    return false;
-  }
-  if (file.size() > Settings_File_Limit) {
-    reason = QStringLiteral("it is far larger than a settings file");
-    return false;
-  }
-  const QByteArray data = file.read(Settings_File_Limit + 1);
-  if (file.error() != QFileDevice::NoError) {
-    reason = file.errorString();
-    return false;
-  }
-  if (data.size() > Settings_File_Limit) {
-    reason = QStringLiteral("it is far larger than a settings file");
-    return false;
+  QByteArray data;
+  switch (Read_Regular_File(path, Settings_File_Limit, data, &reason)) {
+    case File_Read_Error::None: break;
+    case File_Read_Error::Too_Large: reason = QStringLiteral("it is far larger than a settings file"); return false;
+    case File_Read_Error::Not_Regular:
+    case File_Read_Error::Failed: return false;
   }
   bytes.assign(data.constData(), static_cast<std::size_t>(data.size()));
   return true;
+}
+
+bool Running(const Settings_File_Context& ctx) { return ctx.Operation_Running && ctx.Operation_Running(); }
+
+// The file picked while a transfer runs is left alone, and the user told.
+void Refuse_During_Transfer(const QString& file, const char* what) {
+  Msg_Box(QStringLiteral("An operation with the box is under way: the file ") + QDir::toNativeSeparators(file) +
+              QLatin1String(what) + QStringLiteral("\r\nTry again when it has ended."),
+          QString(), Msg_Icon::Exclamation);
 }
 
 }  // namespace
@@ -88,19 +86,24 @@ void Save_File(Settings_File_Context ctx) {
 }
 
 void Save_Setting_File(Settings_File_Context ctx) {
-  std::string text;
-  try {
-    if (ctx.profile.Layout() != Image_Layout::None) text = Make_Settings_File_Text(ctx.model, ctx.profile, ctx.image_flags);
-  } catch (const std::exception&) {
-    text.clear();
-  }
-  if (text.empty()) {
+  if (ctx.profile.Layout() == Image_Layout::None) {
     Msg_Box(Save_Failed_Message, QString(), Msg_Icon::Information);
     return;
   }
   const QString start = Dialog_Start_Folder(ctx.program_folder) + QLatin1Char('/') + Save_Dialog_Pattern;
   const QString File_Name = Save_File_Dialog(start, Save_Dialog_Filters, Settings_Dialog_Filter_Index);
-  if (File_Name.isEmpty() || !Write_File_Atomically(File_Name, QByteArray::fromStdString(text))) {
+  if (!File_Name.isEmpty() && Running(ctx)) {
+    Refuse_During_Transfer(File_Name, " is not saved.");
+    return;
+  }
+  // Built once the dialog has closed: the file holds the settings shown now.
+  std::string text;
+  try {
+    text = Make_Settings_File_Text(ctx.model, ctx.profile, ctx.image_flags);
+  } catch (const std::exception&) {
+    text.clear();
+  }
+  if (File_Name.isEmpty() || text.empty() || !Write_File_Atomically(File_Name, QByteArray::fromStdString(text))) {
     Msg_Box(Save_Failed_Message, QString(), Msg_Icon::Information);
     return;
   }
@@ -108,14 +111,18 @@ void Save_Setting_File(Settings_File_Context ctx) {
 }
 
 void Open_Setting_File(Settings_File_Context ctx, Settings_File_Host& host) {
+  const QString start = Dialog_Start_Folder(ctx.program_folder) + QLatin1Char('/') + Open_Dialog_Pattern;
+  const QString File_Name = Open_File_Dialog(start, Open_Dialog_Filters, Settings_Dialog_Filter_Index);
+  if (!File_Name.isEmpty() && Running(ctx)) {
+    Refuse_During_Transfer(File_Name, " is not opened.");
+    return;
+  }
   Load_Flags& flags = ctx.flags;
   flags.Settings_Loaded = true;
   flags.Image_Loaded = false;
   flags.Skip_Reg_Reload = true;
   const Open_End end{flags};
   try {
-    const QString start = Dialog_Start_Folder(ctx.program_folder) + QLatin1Char('/') + Open_Dialog_Pattern;
-    const QString File_Name = Open_File_Dialog(start, Open_Dialog_Filters, Settings_Dialog_Filter_Index);
     if (File_Name.isEmpty()) return;
 
     std::string bytes;

@@ -8,6 +8,7 @@
 // image shows the reader's message, and in every such case the settings stay
 // as they were.
 #include <QString>
+#include <functional>
 #include <string>
 
 #include "registers/register_selection.h"
@@ -38,6 +39,9 @@ struct Settings_File_Context {
   Image_Flags& image_flags;
   Load_Flags& flags;
   QString program_folder;
+  // True while an operation with the box runs: no file is read into the
+  // settings or written from them then (empty: never).
+  std::function<bool()> Operation_Running = {};
 };
 
 // What Open needs of the window to show an opened image: the register
@@ -59,7 +63,9 @@ void Save_File(Settings_File_Context ctx);
 // Builds the image text, asks for the file, writes it and reports.
 void Save_Setting_File(Settings_File_Context ctx);
 // The File > Open command: asks for a file, reads and decodes it, and shows
-// the settings on every page.
+// the settings on every page. Nothing changes before the dialog has
+// closed, so a transfer that ends meanwhile is never mixed with the file;
+// one that runs then refuses the file.
 void Open_Setting_File(Settings_File_Context ctx, Settings_File_Host& host);
 // The loaders of a whole new image, register type first, in their order.
 void Run_Loaders(Settings_File_Host& host);

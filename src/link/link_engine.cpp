@@ -41,7 +41,8 @@ void Link_Engine::Port_Receive_Event(char c) { Post({Event_Kind::Receive, c}); }
 
 void Link_Engine::Port_Lost(std::string reason)
 {
-    lost_reason_ = std::move(reason);
+    // The unplug message says it for every cause.
+    (void)reason;
     Post({Event_Kind::Lost});
 }
 
@@ -69,6 +70,7 @@ void Link_Engine::Post(Event e)
         }
     }
     busy_ = false;
+    Report_Running();
 }
 
 void Link_Engine::Handle(const Event& e)
@@ -83,8 +85,7 @@ void Link_Engine::Handle(const Event& e)
         Comm_Receive_Event(e.c);
         break;
     case Event_Kind::Lost:
-        if (v_.Download_Sending)
-            Download_Line_Lost(lost_reason_);
+        Device_Lost();
         break;
     // A tick that waited while its timer was stopped is dropped.
     case Event_Kind::General_Tick:
@@ -116,7 +117,35 @@ Port_Write_Result Link_Engine::Write_Whole(std::string_view text)
     return port_.Write(text);
 }
 
-void Link_Engine::Refresh_Display() { host_.Display_Changed(display_); }
+void Link_Engine::Refresh_Display()
+{
+    host_.Display_Changed(display_);
+    Report_Running();
+}
+
+bool Link_Engine::Operation_Running() const
+{
+    switch (State()) {
+    case Link_State::Uploading:
+    case Link_State::Download_Pending:
+    case Link_State::Downloading:
+    case Link_State::Setting_Time:
+    case Link_State::Loading_History:
+    case Link_State::Master_Resetting:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void Link_Engine::Report_Running()
+{
+    const bool running = Operation_Running();
+    if (running == running_reported_)
+        return;
+    running_reported_ = running;
+    host_.Operation_Running_Changed(running);
+}
 
 void Link_Engine::Show(std::string_view text, std::string_view title)
 {
@@ -335,6 +364,7 @@ void Link_Engine::Set_Box_Time(const Set_Time_Fields& td)
     v_.Tx_Buffer = std::string(Set_Time_Prefix) + td.TD_Month + "-" + td.TD_Day + "-" + td.TD_Year + " " +
                    td.TD_Hour + ":" + td.TD_Minute + ":" + td.TD_Second + std::string(Set_Time_End);
     Send_First_Char();
+    Refresh_Display();
 }
 
 void Link_Engine::Load_History()
@@ -346,6 +376,7 @@ void Link_Engine::Load_History()
     v_.History_Text.clear();
     v_.Tx_Buffer = History_Command;
     Send_First_Char();
+    Refresh_Display();
 }
 
 void Link_Engine::Master_Reset()
@@ -356,6 +387,7 @@ void Link_Engine::Master_Reset()
     v_.MasterReset_Request = true;
     v_.Tx_Buffer = Master_Reset_Command;
     Send_First_Char();
+    Refresh_Display();
 }
 
 void Link_Engine::Transfer_Result_OK()
@@ -382,26 +414,38 @@ void Link_Engine::Disconnect_Comport()
         Write_Whole(std::string(1, CAN));
         time_handcheck_->Stop();
         v_.Handcheck_Count = 0;
-        Stop_Watchdog();
         port_.Close();
         display_.cmdConnect_Caption = Set_Comport_Caption;
         display_.lbConnectting = Not_Connected_Caption;
         Show_Access_Drop();
         v_.Remote_Access = false;
     }
-    if (v_.Operation_Code == 1 || v_.Operation_Code == 2) {
-        v_.Progress_Count = 0;
-        v_.Progress_Step = 0;
-        display_.Label64_Visible[v_.Operation_Code == 1 ? 1 : 0] = false;
-        display_.Progress_Value = 0;
-        display_.Progress_Text.clear();
-        display_.Progress_Visible = false;
-    }
-    Clear_Requests();
+    End_Operation();
     v_.Tx_Buffer.clear();
     v_.Rx_Buffer.clear();
-    Restart_Capture();
     Refresh_Display();
+}
+
+// Every reset that closes or drops the line ends the operation with it, so
+// nothing the box sends afterwards starts a transfer, loads settings or
+// writes a file until the user asks again; nothing of a transfer stays on
+// screen, and no timer is left to report on a link that is gone.
+void Link_Engine::End_Operation()
+{
+    v_.Operation_Code = 255;
+    Clear_Requests();
+    Restart_Capture();
+    general_timer_->Stop();
+    Stop_Watchdog();
+    v_.Progress_Count = 0;
+    v_.Progress_Step = 0;
+    display_.Label64_Visible = {false, false};
+    display_.Progress_Visible = false;
+    display_.Progress_Value = 0;
+    display_.Progress_Text.clear();
+    // The buttons an upload or a download took away.
+    display_.cmdConnect_Enabled = true;
+    display_.CmdUpDow_Enabled[4] = true;
 }
 
 // No operation is asked for or under way any more.
@@ -421,18 +465,27 @@ void Link_Engine::Link_Lost()
         port_.Close();
     Show_Access_Drop();
     Show_Not_Connected();
-    display_.cmdConnect_Enabled = true;
     v_.Remote_Access = false;
-    general_timer_->Stop();
     time_handcheck_->Stop();
     v_.Tx_Buffer.clear();
     v_.Handcheck_Count = 0;
-    v_.Operation_Code = 255;
     v_.Rx_Buffer.clear();
-    Clear_Requests();
-    // A cut-off upload never continues into the next one.
-    Restart_Capture();
+    End_Operation();
     Refresh_Display();
+}
+
+// The device went away (adapter unplugged, line hung up): whatever runs
+// ends here, with one message. Later reports of the same loss find the
+// port closed.
+void Link_Engine::Device_Lost()
+{
+    if (!port_.Is_Open())
+        return;
+    const bool scanning = v_.Scan_Mode;
+    Link_Lost();
+    if (scanning)
+        host_.End_Scan();
+    Show(Unplug_Message);
 }
 
 // ---------------------------------------------------------------- send pump
@@ -462,8 +515,8 @@ void Link_Engine::Send_Next_Char()
     const Port_Write_Result r = port_.Is_Open() ? port_.Write(v_.Tx_Char)
                                                 : Port_Write_Result{false, false, "The port is not open."};
     if (!r.Ok) {
-        if (r.Unplugged && v_.Download_Sending)
-            Download_Line_Lost(r.Reason);
+        if (r.Unplugged)
+            Device_Lost();
         else
             Show(std::string(Send_Error_Prefix) + r.Reason);
         return;
@@ -473,19 +526,6 @@ void Link_Engine::Send_Next_Char()
         if (v_.Progress_Count == 0)
             Refresh_Display();
     }
-}
-
-// The line went away under an image being sent: nothing else would end it.
-void Link_Engine::Download_Line_Lost(const std::string& reason)
-{
-    Link_Lost();
-    v_.Progress_Count = 0;
-    v_.Progress_Step = 0;
-    display_.Label64_Visible[0] = false;
-    display_.Progress_Visible = false;
-    display_.Progress_Value = 0;
-    display_.Progress_Text.clear();
-    Show(std::string(Send_Error_Prefix) + reason);
 }
 
 void Link_Engine::Download_Finished()
@@ -852,8 +892,12 @@ void Link_Engine::Time_handcheck_Timer()
     ++v_.Handcheck_Count;
     if (v_.Handcheck_Count == Keep_Alive_Tick) {
         const Port_Write_Result r = Write_Whole(std::string(1, ENQ));
+        if (!r.Ok && r.Unplugged) {
+            Device_Lost();
+            return;
+        }
         if (!r.Ok) {
-            // The line is gone: reset in place and say so.
+            // The line failed: reset in place and say so.
             Disable_Operation_Buttons();
             if (port_.Is_Open())
                 port_.Close();
@@ -865,7 +909,8 @@ void Link_Engine::Time_handcheck_Timer()
             time_handcheck_->Stop();
             v_.Handcheck_Count = 0;
             v_.Remote_Access = false;
-            Show(r.Unplugged ? Unplug_Message : std::string_view(r.Reason));
+            End_Operation();
+            Show(r.Reason);
         }
         return;
     }
@@ -888,6 +933,7 @@ void Link_Engine::Time_handcheck_Timer()
         time_handcheck_->Stop();
         v_.Handcheck_Count = 0;
         v_.Remote_Access = false;
+        End_Operation();
         Show(Time_Out_Message, Time_Out_Title);
     }
 }

@@ -55,9 +55,8 @@ public:
     // The port's two events; one call per received character, in order.
     void Port_Send_Event();
     void Port_Receive_Event(char c);
-    // The device went away while open. The watchdog, the keep-alive or the
-    // user end the other states; an image being sent has no watchdog, so
-    // the loss ends it here.
+    // The device went away while open: in every state the link is reset
+    // and the unplug message shown once.
     void Port_Lost(std::string reason);
 
     // Start-up: the access request (a setting) and the command texts; all
@@ -82,6 +81,13 @@ public:
     // after a failure (writes nothing).
     void Disconnect_Comport();
     void Link_Lost();
+    // What every reset that closes or drops the line does to the operation:
+    // back to none (Operation_Code 255), requests, capture, watchdog and the
+    // transfer display cleared.
+    void End_Operation();
+    // An upload, a download, SET TIME, LOAD HISTORY or MASTER RESET is
+    // under way: the settings must not change under it.
+    bool Operation_Running() const;
 
     // The routines of the pump, the receiver and the transfers. Normally
     // reached through the port events above.
@@ -150,7 +156,8 @@ private:
     void History_Received(char c);
     void Save_History(const std::string& history);
     void Copy_Dvr_Selection();
-    void Download_Line_Lost(const std::string& reason);
+    void Device_Lost();
+    void Report_Running();
 
     Link_Variables& v_;
     Settings_Model& model_;
@@ -167,7 +174,7 @@ private:
     std::unique_ptr<Link_Timer> timer_operating_;
     std::unique_ptr<Link_Timer> baud_rate_scan_;
 
-    std::string lost_reason_;
     std::deque<Event> queue_;
     bool busy_ = false;
+    bool running_reported_ = false;
 };

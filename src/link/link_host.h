@@ -62,4 +62,6 @@ public:
     virtual void End_Scan() {}
     // One tick of the baud-scan timer.
     virtual void Baud_Scan_Tick() {}
+    // An operation started or ended (Link_Engine::Operation_Running).
+    virtual void Operation_Running_Changed(bool running) { (void)running; }
 };

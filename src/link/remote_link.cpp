@@ -44,8 +44,8 @@ Remote_Link::Remote_Link(Remote_Link_Context ctx, Link_Window& window, Registry 
 {
     engine_ = std::make_unique<Link_Engine>(ctx.link, line_, *clock_, *this, std::move(files));
     // The port's send and receive events go to the engine, which counts
-    // each as a sign of life for the watchdog; the port's other events are
-    // ignored, but for a vanished device under a download.
+    // each as a sign of life for the watchdog, and so does a vanished
+    // device, which resets the link in every state.
     Connect_Link_Events(port_, *engine_);
     frame_ = new Remote_Frame(*this);
     engine_->Refresh_Display();
@@ -148,6 +148,7 @@ void Remote_Link::cmdConnect_Click()
     d.lbRemoteAccess = No_Access_Caption;
     d.Picture1_Visible[3] = false;
     d.Picture1_Visible[0] = true;
+    engine_->End_Operation();
     engine_->Refresh_Display();
 }
 

@@ -44,6 +44,9 @@ public:
     virtual void Select_Register_Entry(int index) = 0;
     // The DVR option and ID lists of the exception page.
     virtual Dvr_Selection Read_Dvr_Selection() = 0;
+    // An operation with the box started or ended: what would change the
+    // settings under it (or end the program) waits for its end.
+    virtual void Operation_Running_Changed(bool running) { (void)running; }
 };
 
 struct Remote_Link_Context {
@@ -121,6 +124,7 @@ public:
     Dvr_Selection Read_Dvr_Selection() override { return window_.Read_Dvr_Selection(); }
     void End_Scan() override;
     void Baud_Scan_Tick() override;
+    void Operation_Running_Changed(bool running) override { window_.Operation_Running_Changed(running); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -109,7 +109,9 @@ QStringList Dialog_Name_Filters(const QString& filters) {
   for (int i = 0; i + 1 < parts.size(); i += 2) {
     QStringList patterns;
     for (const QString& p : parts.at(i + 1).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-      patterns << Case_Blind(p.trimmed());
+      // "*.*" means every file, also one whose name has no dot.
+      const QString pattern = p.trimmed();
+      patterns << (pattern == QLatin1String("*.*") ? QStringLiteral("*") : Case_Blind(pattern));
     }
     out << parts.at(i) + QLatin1String(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
   }

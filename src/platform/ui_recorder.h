@@ -40,6 +40,9 @@ class Ui_Recorder : public Ui_Seam {
   // Runs while a box is "shown", as the user would see the program then.
   void On_Message(std::function<void(const Shown_Message&)> hook) { on_message_ = std::move(hook); }
 
+  // Runs while a file dialog is "open", before it gives its answer.
+  void On_Dialog(std::function<void(const File_Dialog_Request&)> hook) { on_dialog_ = std::move(hook); }
+
   // Answers for the next file dialogs, in order; an empty text is Cancel.
   // A dialog with no answer left is cancelled.
   void Answer_Dialog(const QString& path) { answers_.push_back(path); }
@@ -73,6 +76,7 @@ class Ui_Recorder : public Ui_Seam {
 
   QString Answer_File_Dialog(const File_Dialog_Request& request) override {
     dialogs_.push_back(request);
+    if (on_dialog_) on_dialog_(request);
     if (answers_.empty()) return QString();
     QString answer = answers_.front();
     answers_.pop_front();
@@ -95,6 +99,7 @@ class Ui_Recorder : public Ui_Seam {
   std::deque<Expected> expected_;
   std::deque<QString> answers_;
   std::function<void(const Shown_Message&)> on_message_;
+  std::function<void(const File_Dialog_Request&)> on_dialog_;
   std::vector<Shown_Message> messages_;
   std::vector<File_Dialog_Request> dialogs_;
   std::optional<int> end_code_;

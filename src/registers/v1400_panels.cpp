@@ -1,5 +1,7 @@
 #include "registers/v1400_panels.h"
 
+#include "registers/panel_writes.h"
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -45,6 +47,13 @@ static std::vector<Step> Shared_Model_Panel(const std::string& caption, int heig
     steps.push_back(Hide_Control("JCMOp(3)"));
   }
   steps.push_back(Show_Panel(42));
+  return steps;
+}
+
+// What the type's panel writes whenever it is shown (also in its default file).
+static std::vector<Step> Panel_Writes_Steps(const std::string& type) {
+  std::vector<Step> steps;
+  for (const Panel_Write* w : Panel_Writes_Of("V1400", type)) steps.push_back(Write_Setting(w->field, w->text));
   return steps;
 }
 
@@ -193,7 +202,7 @@ Family_Block V1400_Panel_Block() {
   c.push_back(Case("CASIO", &RTI::RegIdx_CASIO, {Select_Option("CASIOOP", Loaded::m), Show_Panel(34)}));
   c.push_back(Case("DIGIPOS", &RTI::RegIdx_DIGIPOS, {Select_Option("DIGIOP", Loaded::m), Show_Panel(35)}));
   c.push_back(Case("EASY2TOUCH", &RTI::RegIdx_EASY2TOUCH,
-                   Then(Single_Model_Panel("EASY2TOUCH", "TS600/TS700"), {Write_Setting(&Settings_Model::Register_Sub_Option, "01")})));
+                   Then(Single_Model_Panel("EASY2TOUCH", "TS600/TS700"), Panel_Writes_Steps("EASY2TOUCH"))));
   c.push_back(Case("EUROPAD", &RTI::RegIdx_EUROPAD, Single_Model_Panel("EUROPAD", "EP300/EP3000")));
   c.push_back(Case("GELLER", &RTI::RegIdx_GELLER, {Show_Panel(39), Select_Option("GELLEROP", Loaded::m)}));
   c.push_back(Case(

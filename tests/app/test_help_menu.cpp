@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -161,12 +162,95 @@ TEST(Help_Menu, A_Manual_Opens_In_The_Viewer_Else_Its_Folder_Opens) {
       }
       Launch_Recorder launcher(c.launch_works);
       Ui_Recorder ui;
+      // When even the folder cannot be shown, a message names the manual.
+      if (!c.launch_works) ui.Allow_Any_Messages();
       QMenu menu;
       QWidget window;
       Help_Menu* items = Fill_Help_Menu(&menu, &window, folder.path());
       (name == Kez_Manual_Name ? items->menuORXManual_kez : items->menuORXManual_v13)->trigger();
       EXPECT_EQ(Started(launcher), expected);
+      if (!c.launch_works) {
+        ASSERT_EQ(ui.messages().size(), 1u);
+        EXPECT_TRUE(ui.messages()[0].text.contains(name));
+      }
     }
+  }
+}
+
+// The desktop's opener as a script on PATH: missing, or one that logs what
+// it is asked to open and ends with a status.
+struct Fake_Opener {
+  QTemporaryDir bin;
+  QByteArray path_before = qgetenv("PATH");
+  QString log = bin.path() + "/opened.log";
+  explicit Fake_Opener(int status) {
+    if (status >= 0) {
+      const QString script = bin.path() + "/xdg-open";
+      QFile f(script);
+      EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write("#!/bin/sh\necho \"$1\" >> '" + log.toLocal8Bit() + "'\nexit " + QByteArray::number(status) + "\n");
+      f.close();
+      f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    qputenv("PATH", bin.path().toLocal8Bit());
+  }
+  ~Fake_Opener() { qputenv("PATH", path_before); }
+  QStringList Opened() const {
+    QFile f(log);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return QString::fromLocal8Bit(f.readAll()).split('\n', Qt::SkipEmptyParts);
+  }
+};
+
+TEST(HelpMenu, AnOpenerThatIsMissingOrFailsIsToldAndTheNextAttemptTaken) {
+  struct Case {
+    const char* what;
+    int status;  // the opener's exit status; -1: no opener installed
+    bool failed;
+  };
+  const Case cases[] = {{"no opener", -1, true}, {"opener fails", 3, true}, {"opener works", 0, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Program_Folder_Copy folder;
+    folder.Put("ORXhelp.html");
+    folder.Put("Manual/" + Kez_Manual_Name);
+    const QString help = folder.path() + "/ORXhelp.html";
+    const QString manual = folder.path() + "/Manual/" + Kez_Manual_Name;
+    Fake_Opener opener(c.status);
+    Ui_Recorder ui;
+    ui.Allow_Any_Messages();
+    QMenu menu;
+    QWidget window;
+    Help_Menu* items = Fill_Help_Menu(&menu, &window, folder.path());
+
+    // Help: the window goes on while the opener runs; then its verdict.
+    items->menuHelp->trigger();
+    EXPECT_TRUE(ui.messages().empty());
+    if (c.failed) {
+      ASSERT_TRUE(QTest::qWaitFor([&] { return !ui.messages().empty(); }, 5000));
+      EXPECT_TRUE(ui.messages()[0].text.startsWith("           "));
+      EXPECT_TRUE(ui.messages()[0].text.contains(help)) << ui.messages()[0].text.toStdString();
+    } else {
+      ASSERT_TRUE(QTest::qWaitFor([&] { return opener.Opened().size() == 1; }, 5000));
+      QTest::qWait(100);
+      EXPECT_TRUE(ui.messages().empty());
+    }
+
+    // The manual: the viewer, then the Manual folder, then a message.
+    const std::size_t before = ui.messages().size();
+    items->menuORXManual_kez->trigger();
+    if (c.failed) {
+      ASSERT_TRUE(QTest::qWaitFor([&] { return ui.messages().size() > before; }, 5000));
+      EXPECT_TRUE(ui.messages().back().text.contains(Kez_Manual_Name)) << ui.messages().back().text.toStdString();
+    } else {
+      QTest::qWait(300);
+      EXPECT_EQ(ui.messages().size(), before);
+    }
+    QStringList expected{help, manual};
+    if (c.status > 0) expected << folder.path() + "/Manual";
+    if (c.status < 0) expected.clear();
+    EXPECT_EQ(opener.Opened(), expected);
+    EXPECT_EQ(ui.messages().size(), c.failed ? 2u : 0u);
   }
 }
 

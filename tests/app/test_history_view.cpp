@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <memory>
 #include <string>
@@ -96,6 +97,8 @@ TEST(Open_History, Shows_The_File_In_One_Viewer_That_Each_File_Refills) {
 TEST(Open_History, Refuses_Or_Ignores_What_Is_No_History_And_Keeps_The_Viewer) {
   History_Files files;
   const QString good = files.Make("good.txt", "ORXH\r\nKEPT\r\n");
+  const QString pipe = files.dir.path() + "/pipe.txt";
+  ASSERT_EQ(mkfifo(pipe.toLocal8Bit().constData(), 0600), 0);
   struct Case {
     const char* what;
     QString answer;
@@ -105,6 +108,7 @@ TEST(Open_History, Refuses_Or_Ignores_What_Is_No_History_And_Keeps_The_Viewer) {
       {"cancelled", QString(), false},
       {"missing", files.dir.path() + "/gone.txt", false},
       {"a folder", files.dir.path(), false},
+      {"a named pipe", pipe, false},
       {"empty", files.Make("empty.txt", ""), false},
       {"blank after the mark", files.Make("blank.txt", "ORXH \r\nX\r\n"), true},
       {"lower case mark", files.Make("lower.txt", "orxh\r\nX\r\n"), true},

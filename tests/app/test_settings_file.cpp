@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -226,14 +227,18 @@ TEST(Settings_File_Open, Failures_Keep_The_Settings_And_The_Program) {
   struct Case {
     const char* what;
     std::string content;  // written to the answered file unless `answer` says otherwise
-    const char* answer;   // "": cancel; "file"; "missing"; "folder"
+    const char* answer;   // "": cancel; "file"; "missing"; "folder"; "pipe"; "device"
     QString message;      // empty: none; "<reason>": a message naming the file
     bool loaders_run;
+    const char* says = "";  // what a "<reason>" message also tells
   };
   const Case cases[] = {
       {"cancelled", {}, "", {}, false},
       {"missing file", {}, "missing", "<reason>", false},
-      {"a folder", {}, "folder", "<reason>", false},
+      {"a folder", {}, "folder", "<reason>", false, "folder"},
+      // Refused at once: nothing may wait for a writer or act on a device.
+      {"a named pipe", {}, "pipe", "<reason>", false, "named pipe"},
+      {"a device", {}, "device", "<reason>", false, "device"},
       {"another layout", File_Text(v13, {"V1300", "R20"}), "file", Not_Compatible, true},
       {"no records", "hello\r\n", "file", Not_Compatible, true},
       {"empty", "", "file", Not_Compatible, true},
@@ -255,6 +260,11 @@ TEST(Settings_File_Open, Failures_Keep_The_Settings_And_The_Program) {
     } else if (std::string(c.answer) == "folder") {
       answer = s.Path("folder.bin");
       QDir().mkpath(answer);
+    } else if (std::string(c.answer) == "pipe") {
+      answer = s.Path("pipe.bin");
+      ASSERT_EQ(mkfifo(answer.toLocal8Bit().constData(), 0600), 0);
+    } else if (std::string(c.answer) == "device") {
+      answer = QStringLiteral("/dev/null");
     }
 
     Recording_Pages pages(s.flags);
@@ -274,6 +284,7 @@ TEST(Settings_File_Open, Failures_Keep_The_Settings_And_The_Program) {
       if (c.message == "<reason>") {
         EXPECT_TRUE(ui.messages()[0].text.contains(answer)) << ui.messages()[0].text.toStdString();
         EXPECT_GT(ui.messages()[0].text.size(), answer.size() + 20);
+        EXPECT_TRUE(ui.messages()[0].text.contains(QLatin1String(c.says))) << ui.messages()[0].text.toStdString();
       } else {
         EXPECT_EQ(ui.messages()[0].text, c.message);
         EXPECT_EQ(ui.messages()[0].title, Program_Title);

@@ -100,7 +100,8 @@ TEST(Window_E2E, a_silent_box_a_NAK_a_parity_mark_and_a_dropped_line_end_in_thei
         {"NAK", [](Box_Sim& b) { b.Set_Refuse_Access(true); }, false, Fail_Text},
         {"?", [](Box_Sim& b) { b.Faults().parity_mid = true; }, true,
          QStringLiteral("Check Parity and Data Bit Setting that Same ORX ,Try again !!!")},
-        {"dropped line", [](Box_Sim& b) { b.Faults().drop_line = true; }, true, Fail_Text},
+        {"dropped line", [](Box_Sim& b) { b.Faults().drop_line = true; }, true,
+         QStringLiteral("         Unplugging RS-232 !!\r\n               Please Check.")},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

@@ -217,6 +217,12 @@ void Box_Sim::Send_Text_With_Faults(QByteArray text, bool transfer) {
   Reply(text);
 }
 
+void Box_Sim::Send_Unasked(const QByteArray& bytes) {
+  if (!pty_.Is_Open() || bytes.isEmpty()) return;
+  out_ += bytes;
+  Pump();
+}
+
 void Box_Sim::Reply(const QByteArray& bytes) {
   if (faults_.silence || !pty_.Is_Open() || bytes.isEmpty()) return;
   if (faults_.garbage) {

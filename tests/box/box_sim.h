@@ -99,6 +99,9 @@ class Box_Sim : public QObject {
 
   // Ends the line as an unplugged cable would.
   void Drop_Line();
+  // Sends bytes nobody asked for (also while silent), as a box that
+  // misbehaves or was reset would.
+  void Send_Unasked(const QByteArray& bytes);
 
  signals:
   void Command_Received(const QString& command);

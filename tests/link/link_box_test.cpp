@@ -236,6 +236,7 @@ TEST(Link_Box, faults_of_the_box_end_in_the_message_and_state_they_call_for)
 {
     const std::string Fail(Connection_Fail_Message);
     const std::string Parity(Parity_Message);
+    const std::string Unplug(Unplug_Message);
     const Firmware_Profile r12{"V1400", "R12"};
     struct Row {
         const char* what;
@@ -268,9 +269,9 @@ TEST(Link_Box, faults_of_the_box_end_in_the_message_and_state_they_call_for)
              });
          },
          {Parity}, {}, Link_State::Port_Closed},
-        {"line dropped in upload", false, [](Box_Link& t) { t.box.Faults().drop_line = true; }, {Fail}, {},
+        {"line dropped in upload", false, [](Box_Link& t) { t.box.Faults().drop_line = true; }, {Unplug}, {},
          Link_State::Port_Closed},
-        {"line dropped in download", true, [](Box_Link& t) { t.box.Faults().drop_line = true; }, {"*"}, {},
+        {"line dropped in download", true, [](Box_Link& t) { t.box.Faults().drop_line = true; }, {Unplug}, {},
          Link_State::Port_Closed},
         {"upload cut off", false, [](Box_Link& t) { t.box.Faults().cut_upload = true; }, {Fail}, {},
          Link_State::Port_Closed},
@@ -296,14 +297,7 @@ TEST(Link_Box, faults_of_the_box_end_in_the_message_and_state_they_call_for)
             t.engine->Upload_Settings();
         ASSERT_TRUE(t.Settle());
         ASSERT_TRUE(t.Wait_For([&] { return t.engine->State() == row.state; }, 3000));
-        if (row.messages == std::vector<std::string>{"*"}) {
-            // The line's own reason, after the send error's leading blanks.
-            ASSERT_EQ(t.host.messages.size(), 1u);
-            EXPECT_TRUE(t.host.messages[0].text.starts_with(Send_Error_Prefix));
-            EXPECT_GT(t.host.messages[0].text.size(), Send_Error_Prefix.size());
-        } else {
-            EXPECT_EQ(Texts(t.host.messages), row.messages);
-        }
+        EXPECT_EQ(Texts(t.host.messages), row.messages);
         EXPECT_EQ(t.host.results, row.results);
         EXPECT_EQ(t.model, before);
         EXPECT_EQ(t.host.loads, 0);

@@ -1,6 +1,7 @@
 // The keep-alive, the operation watchdog and the access check, stepped by
 // hand, over the real port against the simulated box.
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -101,9 +102,10 @@ TEST(Link_Timers_Window, the_watchdog_ends_upload_download_and_set_time_after_si
         EXPECT_EQ(f.vars.Operation_Code, 255);
         EXPECT_FALSE(f.vars.SetTime_Request);
         EXPECT_FALSE(f.engine().Timer_Operating().Is_Active());
-        // The transfer display stays as it was.
-        EXPECT_EQ(Shown(f.frame().Label64[1]), row.index == 0);
-        EXPECT_EQ(Shown(f.frame().Label64[0]), row.index == 1);
+        // Nothing of the transfer stays on screen.
+        EXPECT_FALSE(Shown(f.frame().Label64[1]));
+        EXPECT_FALSE(Shown(f.frame().Label64[0]));
+        EXPECT_FALSE(Shown(f.frame().vbalProgressBar1));
 
         // After the reset a new connection is granted as usual.
         f.box.Faults().silence = false;

@@ -141,6 +141,13 @@ void Transfer_Reset(Snapshot& s) { s.transfer_shown = false; }
 void Flags_Cleared(Snapshot& s) { s.flags_set = false; }
 void Combo_Cleared(Snapshot& s) { s.combo_typed = false; }
 void Buffers_Emptied(Snapshot& s) { s.tx.clear(), s.rx.clear(); }
+// Every reset that closes or drops the line ends the operation with it.
+void Operation_Ended(Snapshot& s)
+{
+    for (auto* e : {General_Off, Operating_Off, Transfer_Reset, Flags_Cleared, Enable_Connect, Remote_On})
+        e(s);
+    s.op_code = 255;
+}
 
 // The whole reset of a connected link, as the port-open branch of the
 // disconnect and Link_Lost do it.
@@ -178,35 +185,33 @@ TEST(Remote_Resets, each_reset_with_the_port_open_and_closed_has_the_effects_of_
     auto release = [](Remote_Fixture& f) { f.link->CmdUpDow_Click(4); };
     auto timeout = [](Snapshot& s) {
         for (auto* e : {Port_Closed, Caption, Show_Connect, Not_Connected, Ops_Off, Remote_On, No_Access, Access_False,
-                        Handcheck_Off})
+                        Handcheck_Off, Operation_Ended})
             e(s);
     };
     const std::vector<Row> rows = {
         {"Disconnect_Comport", true, disconnect,
          [](Snapshot& s) {
              Connection_Reset(s);
-             Operating_Off(s), Transfer_Reset(s), Flags_Cleared(s), Combo_Cleared(s), Buffers_Emptied(s);
+             Operation_Ended(s), Combo_Cleared(s), Buffers_Emptied(s);
          },
          1, ""},
         {"Disconnect_Comport", false, disconnect,
-         [](Snapshot& s) { Transfer_Reset(s), Flags_Cleared(s), Combo_Cleared(s), Buffers_Emptied(s); }, 0, ""},
+         [](Snapshot& s) { Operation_Ended(s), Combo_Cleared(s), Buffers_Emptied(s); }, 0, ""},
         {"Link_Lost", true, lost,
          [](Snapshot& s) {
              Connection_Reset(s);
-             General_Off(s), Flags_Cleared(s), Buffers_Emptied(s);
-             s.op_code = 255;
+             Operation_Ended(s), Buffers_Emptied(s);
          },
          0, ""},
         {"Link_Lost", false, lost,
          [](Snapshot& s) {
              Connection_Reset(s);
-             General_Off(s), Flags_Cleared(s), Buffers_Emptied(s);
-             s.op_code = 255;
+             Operation_Ended(s), Buffers_Emptied(s);
          },
          0, ""},
         {"cmdConnect", true, connect,
          [](Snapshot& s) {
-             for (auto* e : {Port_Closed, Caption, Not_Connected, Ops_Off, No_Access, Handcheck_Off})
+             for (auto* e : {Port_Closed, Caption, Not_Connected, Ops_Off, No_Access, Handcheck_Off, Operation_Ended})
                  e(s);
              s.tx = Can;
          },
@@ -223,7 +228,8 @@ TEST(Remote_Resets, each_reset_with_the_port_open_and_closed_has_the_effects_of_
              f.vars.Handcheck_Count = 4;
              Handcheck_Tick(f);
          },
-         [&](Snapshot& s) { timeout(s), s.tx = Enq; }, 0, Unplug},
+         // The vanished device: the reset of a lost link.
+         [](Snapshot& s) { Connection_Reset(s), Operation_Ended(s), Buffers_Emptied(s); }, 0, Unplug},
         {"keep-alive error", false, [](Remote_Fixture& f) { f.vars.Handcheck_Count = 4, Handcheck_Tick(f); },
          [&](Snapshot& s) { timeout(s), s.tx = Enq; }, 0, "The port is not open."},
         {"release of access", true, release,
@@ -270,9 +276,6 @@ TEST(Remote_Resets, a_reset_that_meets_a_vanished_device_finishes_and_the_link_c
         std::function<void(Remote_Fixture&)> run;
         std::string message;
     };
-    const std::string fail =
-        "                            !!! Remote Connection Fail. !!!\r\n"
-        "Cable Disconnected Or Communication Setting Wrong ,Try Again";
     const std::vector<Row> rows = {
         {"the watchdog during an upload",
          [](Remote_Fixture& f) {
@@ -281,9 +284,9 @@ TEST(Remote_Resets, a_reset_that_meets_a_vanished_device_finishes_and_the_link_c
              f.Settle();
              f.clock->Advance(6000);
          },
-         fail},
-        {"Disconnect", [](Remote_Fixture& f) { f.box.Drop_Line(), f.Settle(), f.link->cmdDisConnect_Click(); }, ""},
-        {"Link_Lost", [](Remote_Fixture& f) { f.box.Drop_Line(), f.Settle(), f.link->Link_Lost(); }, ""},
+         Unplug},
+        {"Disconnect", [](Remote_Fixture& f) { f.box.Drop_Line(), f.Settle(), f.link->cmdDisConnect_Click(); }, Unplug},
+        {"Link_Lost", [](Remote_Fixture& f) { f.box.Drop_Line(), f.Settle(), f.link->Link_Lost(); }, Unplug},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

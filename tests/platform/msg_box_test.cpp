@@ -3,6 +3,8 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <QDir>
+
 #include "platform/ui_recorder.h"
 
 namespace {
@@ -72,8 +74,13 @@ TEST(File_Dialogs, AnsweredInOrderThenCancelled) {
 TEST(File_Dialogs, FilterListsBecomeCaseBlindNameFilters) {
   const QStringList filters = Dialog_Name_Filters("Text Files(*.txt)|*.txt|Bin Files(*bin)|*.bin|All Files(*.*)|*.*");
   const QStringList expected{"Text Files(*.txt) (*.[tT][xX][tT])", "Bin Files(*bin) (*.[bB][iI][nN])",
-                             "All Files(*.*) (*.*)"};
+                             "All Files(*.*) (*)"};
   EXPECT_EQ(filters, expected);
+  // "All Files" lists every file, one whose name has no dot too.
+  const QString all = filters.last().section(QLatin1Char('('), -1).chopped(1);
+  for (const char* name : {"NOTES", "R12 GENERIC", "saved.bin", ".hidden"}) {
+    EXPECT_TRUE(QDir::match(all, QLatin1String(name))) << name;
+  }
   EXPECT_TRUE(Dialog_Name_Filters("").isEmpty());
   EXPECT_TRUE(Dialog_Name_Filters("Lonely description").isEmpty());
 }

@@ -4,8 +4,10 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 
@@ -70,6 +72,29 @@ TEST(Real_Dialogs, OpenDialogStartsInTheFolderWithTheChosenFilter) {
 
   When_Modal([](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
   EXPECT_EQ(Save_File_Dialog(folder.path() + "/*.Bin", "Text Files(*.txt)|*.txt"), QString());
+}
+
+TEST(RealDialogs, AllFilesListsNamesWithoutADot) {
+  QTemporaryDir folder;
+  for (const char* name : {"NOTES", "saved.bin"}) {
+    QFile file(folder.path() + "/" + name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  }
+  QStringList listed;
+  When_Modal([&](QWidget* w) {
+    auto* dialog = qobject_cast<QFileDialog*>(w);
+    ASSERT_NE(dialog, nullptr);
+    auto* model = dialog->findChild<QFileSystemModel*>();
+    ASSERT_NE(model, nullptr);
+    const QModelIndex dir = model->index(folder.path());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return model->rowCount(dir) >= 2; }, 3000));
+    QTest::qWait(50);
+    for (int row = 0; row < model->rowCount(dir); ++row) listed << model->index(row, 0, dir).data().toString();
+    dialog->reject();
+  });
+  Open_File_Dialog(folder.path() + "/*.bin", "Text Files(*.txt)|*.txt|Bin Files(*bin)|*.bin|All Files(*.*)|*.*", 3);
+  listed.sort();
+  EXPECT_EQ(listed.join(", ").toStdString(), "NOTES, saved.bin");
 }
 
 }  // namespace
