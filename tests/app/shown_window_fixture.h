@@ -74,7 +74,7 @@ struct Shown_Window {
     if (!closed) return;
     Settle();
     w->activateWindow();
-    QTest::qWaitForWindowActive(w);
+    (void)QTest::qWaitForWindowActive(w);  // offscreen windows may never report active
   }
   QWidget* Control(const std::string& name) const {
     if (QWidget* c = w->Register_Select_Page()->Control(name)) return c;

@@ -128,7 +128,9 @@ TEST(InputReach, ControlsThatShareAPlaceTakeInputOnlyOnTop) {
       const std::string where = rel.family + rel.release + " " + p.under + " under " + p.over;
       SCOPED_TRACE(where);
       s.Page(p.tab);
-      if (p.register_type != nullptr) ASSERT_TRUE(s.Pick_Register(p.register_type));
+      if (p.register_type != nullptr) {
+        ASSERT_TRUE(s.Pick_Register(p.register_type));
+      }
       if (p.setup) p.setup(s);
       QWidget* under = s.Control(p.under);
       QWidget* over = s.Control(p.over);

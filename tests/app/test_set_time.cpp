@@ -56,8 +56,9 @@ TEST(SetTime, AtOnceAfterStartTheBoxGetsAWholeDateOrNothing)
         EXPECT_LE(m.captured(4).toInt(), 23);
         EXPECT_LE(m.captured(5).toInt(), 59);
         EXPECT_LE(m.captured(6).toInt(), 59);
-        if (!row.ticked)
+        if (!row.ticked) {
             EXPECT_EQ(m.captured(6), "00");
+        }
         EXPECT_TRUE(run.box.Received().endsWith("\r\n\r"));
     }
 }
