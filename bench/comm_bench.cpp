@@ -1,85 +1,115 @@
 // orx-comm-bench: how fast the serial port's one-character-per-send-event
-// path runs, how close to the wire time it paces an image, and what an idle
-// open port costs. Run by hand from the build's bin folder:
+// path runs, how close to the wire time it paces an image and what share of
+// a core that costs, on a quiet machine and with half its cores kept busy
+// (the benchmark starts one spinning process per busy core itself), and
+// what an idle open port costs. Run by hand from an optimised build's bin
+// folder:
 //   ./orx-comm-bench
+// It fails when a figure is missed.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QSocketNotifier>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <algorithm>
-#include <chrono>
-#include <cmath>
+#include <atomic>
 #include <cstdio>
-#include <sys/resource.h>
+#include <memory>
+#include <optional>
+#include <poll.h>
+#include <thread>
 #include <unistd.h>
 
+#include "bench_support.h"
 #include "box/pty_pair.h"
 #include "platform/comm_port.h"
 
 namespace {
 
-double Cpu_Seconds() {
-  struct rusage u {};
-  getrusage(RUSAGE_SELF, &u);
-  return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
-         static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
-}
-
-// A wire that takes one character per character time.
-class Wire : public Output_Queue_Probe {
+// The far end of the line on a thread of its own: reads and counts.
+class Far_End {
  public:
-  explicit Wire(double char_time_us) : char_us_(char_time_us) { clock_.start(); }
-  void Written(int count) override {
-    const double now = Now();
-    free_at_ = std::max(free_at_, now) + count * char_us_;
+  explicit Far_End(int fd) : fd_(fd), thread_([this] { Run(); }) {}
+  ~Far_End() {
+    stop_ = true;
+    thread_.join();
   }
-  int Pending(int) override {
-    const double left = free_at_ - Now();
-    return left > 0 ? static_cast<int>(std::ceil(left / char_us_)) : 0;
-  }
+  long Arrived() const { return arrived_; }
+  void Reset() { arrived_ = 0; }
 
  private:
-  double Now() const { return static_cast<double>(clock_.nsecsElapsed()) / 1000.0; }
-  double char_us_;
-  double free_at_ = 0;
-  QElapsedTimer clock_;
+  void Run() {
+    while (!stop_) {
+      struct pollfd p {fd_, POLLIN, 0};
+      if (::poll(&p, 1, 50) <= 0) continue;
+      char buffer[4096];
+      const ssize_t n = ::read(fd_, buffer, sizeof buffer);
+      if (n > 0) arrived_ += n;
+    }
+  }
+  int fd_;
+  std::atomic<bool> stop_{false};
+  std::atomic<long> arrived_{0};
+  std::thread thread_;
 };
 
 struct Result {
-  double seconds = 0;
+  double seconds = 0;  // first write to the send event after the last character
+  double core_percent = 0;
   long chars = 0;
+  bool arrived = false;
 };
 
 // Sends `count` characters, each written by the handler of the previous
-// one's send event, and drains the far end as it goes.
-Result Pump(Comm_Port& port, Pty_Pair& pty, long count) {
-  long written = 0, arrived = 0;
+// one's send event.
+Result Pump(Comm_Port& port, Far_End& far_end, long count) {
+  far_end.Reset();
+  Result r;
   QEventLoop loop;
-  QSocketNotifier far_end(pty.Master(), QSocketNotifier::Read);
-  QObject::connect(&far_end, &QSocketNotifier::activated, [&] {
-    char buffer[4096];
-    const ssize_t n = ::read(pty.Master(), buffer, sizeof buffer);
-    if (n > 0) arrived += n;
-    if (arrived >= count) loop.quit();
-  });
   const auto conn = QObject::connect(&port, &Comm_Port::Send_Done, [&] {
-    if (written < count) {
-      port.Write(QByteArray(1, static_cast<char>('0' + written % 64)));
-      ++written;
-    } else if (arrived >= count) {
+    if (r.chars < count) {
+      port.Write(QByteArray(1, static_cast<char>('0' + r.chars % 64)));
+      ++r.chars;
+    } else {
       loop.quit();
     }
   });
+  QTimer::singleShot(120000, &loop, &QEventLoop::quit);
   QElapsedTimer clock;
   clock.start();
+  const bench::Core_Share share;
   port.Write("S");
-  ++written;
-  QTimer::singleShot(120000, &loop, &QEventLoop::quit);
+  ++r.chars;
   loop.exec();
+  r.core_percent = share.Percent();
+  r.seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
   QObject::disconnect(conn);
-  return Result{static_cast<double>(clock.nsecsElapsed()) / 1e9, written};
+  QElapsedTimer wait;
+  wait.start();
+  while (far_end.Arrived() < count && wait.elapsed() < 2000) ::usleep(1000);
+  r.arrived = far_end.Arrived() == count;
+  return r;
+}
+
+bool Image_Figures(Comm_Port& port, Far_End& far_end, const char* machine) {
+  bool all_met = true;
+  for (const int baud : {9600, 115200}) {
+    port.Set_Settings(QStringLiteral("%1,N,8,1").arg(baud));
+    const double char_us = port.Line().Char_Time_Us();
+    port.Set_Queue_Probe(std::make_unique<bench::Paced_Wire>(char_us));
+    const Result r = Pump(port, far_end, 4800);
+    port.Set_Queue_Probe(nullptr);
+    const bench::Target target = bench::Target_For(baud);
+    const double wire = 4800 * char_us / 1e6;
+    const double ratio = r.seconds / wire;
+    const bool met = r.arrived && ratio <= target.max_ratio && r.core_percent <= target.max_core_percent;
+    all_met = all_met && met;
+    std::printf("%s: 4800-char image at %6d baud: %.3f s, wire time %.3f s, ratio %.3f (need <= %.1f), "
+                "%.1f %% of one core (need <= %.0f %%) %s\n",
+                machine, baud, r.seconds, wire, ratio, target.max_ratio, r.core_percent, target.max_core_percent,
+                !r.arrived ? "CHARACTERS LOST" : met ? "ok" : "MISSED");
+    std::fflush(stdout);
+  }
+  return all_met;
 }
 
 }  // namespace
@@ -98,46 +128,39 @@ int main(int argc, char** argv) {
     return 1;
   }
   bool all_met = true;
-
-  // 1. The raw path over a pseudo-terminal (its queue is always empty).
   {
-    const Result r = Pump(port, pty, 300000);
-    const double rate = static_cast<double>(r.chars) / r.seconds;
-    const bool met = rate >= 100000;
-    all_met = all_met && met;
-    std::printf("one char per send event over a pty: %.0f chars/s (need >= 100000) %s\n", rate,
-                met ? "ok" : "TOO SLOW");
-  }
+    Far_End far_end(pty.Master());
 
-  // 2. A 4,800-character image against a wire that drains at the baud rate.
-  for (const auto& [baud, bound] : {std::pair{9600, 1.1}, std::pair{115200, 1.5}}) {
-    port.Set_Settings(QStringLiteral("%1,N,8,1").arg(baud));
-    const double char_us = port.Line().Char_Time_Us();
-    port.Set_Queue_Probe(std::make_unique<Wire>(char_us));
-    const double cpu0 = Cpu_Seconds();
-    const Result r = Pump(port, pty, 4800);
-    const double cpu = Cpu_Seconds() - cpu0;
-    const double wire = 4800 * char_us / 1e6;
-    const double ratio = r.seconds / wire;
-    const bool met = ratio <= bound;
-    all_met = all_met && met;
-    std::printf("4800-char image at %6d baud: %.3f s, wire time %.3f s, ratio %.3f (need <= %.1f) %s; cpu %.0f %%\n",
-                baud, r.seconds, wire, ratio, bound, met ? "ok" : "TOO SLOW", 100.0 * cpu / r.seconds);
-    port.Set_Queue_Probe(nullptr);
+    // 1. The raw path over a pseudo-terminal (its queue is always empty).
+    {
+      const Result r = Pump(port, far_end, 300000);
+      const double rate = static_cast<double>(r.chars) / r.seconds;
+      const bool met = r.arrived && rate >= 100000;
+      all_met = all_met && met;
+      std::printf("one char per send event over a pty: %.0f chars/s (need >= 100000) %s\n", rate,
+                  !r.arrived ? "CHARACTERS LOST" : met ? "ok" : "TOO SLOW");
+    }
+
+    // 2. A 4,800-character image against a wire that drains at the baud rate.
+    all_met = Image_Figures(port, far_end, "quiet") && all_met;
+    {
+      const bench::Busy_Cores busy(bench::Busy_Cores::Half_The_Machine());
+      std::printf("(%d of %ld cores now kept busy by spinning processes)\n", busy.Count(),
+                  sysconf(_SC_NPROCESSORS_ONLN));
+      all_met = Image_Figures(port, far_end, "loaded") && all_met;
+    }
   }
 
   // 3. An open port with nothing to do.
   {
     QEventLoop loop;
     QTimer::singleShot(3000, &loop, &QEventLoop::quit);
-    const double cpu0 = Cpu_Seconds();
-    QElapsedTimer clock;
-    clock.start();
+    const bench::Core_Share share;
     loop.exec();
-    const double share = 100.0 * (Cpu_Seconds() - cpu0) / (static_cast<double>(clock.elapsed()) / 1000.0);
-    const bool met = share < 1.0;
+    const double percent = share.Percent();
+    const bool met = percent < 1.0;
     all_met = all_met && met;
-    std::printf("idle open port: %.2f %% of one core over 3 s (need < 1 %%) %s\n", share, met ? "ok" : "TOO MUCH");
+    std::printf("idle open port: %.2f %% of one core over 3 s (need < 1 %%) %s\n", percent, met ? "ok" : "TOO MUCH");
   }
   port.Close();
   return all_met ? 0 : 1;

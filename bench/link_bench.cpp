@@ -1,18 +1,23 @@
 // orx-link-bench: a whole Upload and a whole Download through the real
 // serial port against the simulated box, with both sides paced at the baud
-// rate. Prints total time over the wire time of every character that went
-// (10 bits each). Run by hand from the build's bin folder:
+// rate, on a quiet machine and with half its cores kept busy (the benchmark
+// starts one spinning process per busy core itself). Prints total time over
+// the wire time of every character that went (10 bits each) and the share
+// of one core the tool's thread used; the box runs on a thread of its own.
+// Run by hand from an optimised build's bin folder:
 //   ./orx-link-bench
+// It fails when a figure is missed.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
-#include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <functional>
+#include <memory>
 
+#include "bench_support.h"
 #include "box/box_sim.h"
 #include "link/comm_port_link.h"
 #include "link/link_engine.h"
@@ -22,38 +27,38 @@
 #include "settings/image_layout.h"
 #include "settings/image_text.h"
 
-// The tool's side of the line: one character leaves per character time.
-class Paced_Wire : public Output_Queue_Probe {
-public:
-    explicit Paced_Wire(double char_time_us) : char_us_(char_time_us) { clock_.start(); }
-    void Written(int count) override { free_at_ = std::max(free_at_, Now()) + count * char_us_; }
-    int Pending(int) override
-    {
-        const double left = free_at_ - Now();
-        return left > 0 ? static_cast<int>(std::ceil(left / char_us_)) : 0;
-    }
-
-private:
-    double Now() const { return static_cast<double>(clock_.nsecsElapsed()) / 1000.0; }
-    double char_us_;
-    double free_at_ = 0;
-    QElapsedTimer clock_;
-};
+namespace {
 
 class Bench_Host : public Link_Host {
 public:
     void Display_Changed(const Link_Display&) override {}
-    void Show_Message(std::string_view text, std::string_view) override { messages.emplace_back(text); }
-    void Show_Transfer_Result(std::string_view text) override { result = std::string(text); }
+    void Show_Message(std::string_view text, std::string_view) override
+    {
+        messages.emplace_back(text);
+        Done();
+    }
+    void Show_Transfer_Result(std::string_view text) override
+    {
+        result = std::string(text);
+        Done();
+    }
     void Show_Loaded_Image() override {}
     void Select_Register_Entry(int) override {}
     std::optional<std::string> Ask_History_File(const std::string&) override { return std::nullopt; }
     Dvr_Selection Read_Dvr_Selection() override { return {}; }
     std::string result;
     std::vector<std::string> messages;
+    std::function<void()> on_done;
+
+private:
+    void Done()
+    {
+        if (on_done)
+            on_done();
+    }
 };
 
-static bool Run_Until(const std::function<bool()>& done, int ms)
+bool Run_Until(const std::function<bool()>& done, int ms)
 {
     QEventLoop loop;
     QTimer poll;
@@ -69,22 +74,42 @@ static bool Run_Until(const std::function<bool()>& done, int ms)
     return done();
 }
 
+// The simulated box, made, used and destroyed on a thread of its own.
+class Box_Thread {
+public:
+    Box_Thread()
+    {
+        thread_.start();
+        context_.moveToThread(&thread_);
+        On_Box([this] { box_ = new Box_Sim; });
+    }
+    ~Box_Thread()
+    {
+        On_Box([this] { delete box_; });
+        thread_.quit();
+        thread_.wait();
+    }
+    // Runs `f` with the box, on the box's thread, and waits for it.
+    void On_Box(const std::function<void()>& f) { QMetaObject::invokeMethod(&context_, f, Qt::BlockingQueuedConnection); }
+    Box_Sim& Box() { return *box_; }
+
+private:
+    QThread thread_;
+    QObject context_;
+    Box_Sim* box_ = nullptr;
+};
+
 struct Figure {
     bool ok = false;
     double seconds = 0;
     double wire_seconds = 0;
+    double core_percent = 0;
 };
 
-static Figure Transfer(int baud, bool download, const QString& folder)
+Figure Transfer(int baud, bool download, const QString& folder)
 {
     Figure fig;
     const Firmware_Profile profile{"V1400", "R12"};
-    Box_Sim box;
-    box.Set_Profile(profile);
-    if (!box.Start())
-        return fig;
-    box.Faults().slow_line = true;
-
     Settings_Model model;
     Image_Flags image_flags;
     Set_Version_Flags(image_flags, profile);
@@ -95,13 +120,26 @@ static Figure Transfer(int baud, bool download, const QString& folder)
         image += pair;
     }
     Decode_Image(model, profile, image_flags, false, image);
-    box.Set_Image(Build_Image(model, profile, image_flags));
+
+    Box_Thread box_thread;
+    Box_Sim& box = box_thread.Box();
+    bool started = false;
+    QString device;
+    box_thread.On_Box([&] {
+        box.Set_Profile(profile);
+        started = box.Start();
+        box.Faults().slow_line = true;
+        box.Set_Image(Build_Image(model, profile, image_flags));
+        device = box.Device_Path();
+    });
+    if (!started)
+        return fig;
 
     Comm_Port port(Registry::In_Folder(folder + "/registry"));
-    if (!port.Set_Settings(QStringLiteral("%1,N,8,1").arg(baud)) || !port.Open_Device(box.Device_Path()))
+    if (!port.Set_Settings(QStringLiteral("%1,N,8,1").arg(baud)) || !port.Open_Device(device))
         return fig;
     const double char_us = port.Line().Char_Time_Us();
-    port.Set_Queue_Probe(std::make_unique<Paced_Wire>(char_us));
+    port.Set_Queue_Probe(std::make_unique<bench::Paced_Wire>(char_us));
 
     Comm_Port_Link line(port);
     Qt_Link_Clock clock;
@@ -119,43 +157,79 @@ static Figure Transfer(int baud, bool download, const QString& folder)
                    5000))
         return fig;
 
-    const qsizetype received_before = box.Received().size();
+    qsizetype received_before = 0;
+    box_thread.On_Box([&] { received_before = box.Received().size(); });
+    QEventLoop loop;
+    host.on_done = [&] { loop.quit(); };
+    QTimer::singleShot(120000, &loop, &QEventLoop::quit);
     QElapsedTimer timer;
     timer.start();
+    const bench::Core_Share share;
     if (download)
         engine.Download_Settings();
     else
         engine.Upload_Settings();
-    fig.ok = Run_Until([&] { return !host.result.empty() || !host.messages.empty(); }, 120000) && host.messages.empty();
+    if (host.result.empty() && host.messages.empty())
+        loop.exec();
+    fig.core_percent = share.Percent();
     fig.seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+    host.on_done = nullptr;
+    fig.ok = !host.result.empty() && host.messages.empty();
 
     // Every character on the wire, both ways: the command, and the image
     // (upload), or the box's ACK and the image (download).
-    const double to_box = static_cast<double>(box.Received().size() - received_before);
-    const double from_box = download ? 1.0 : static_cast<double>(box.Upload_Text().size());
-    fig.wire_seconds = (to_box + from_box) * 10.0 / baud;
+    qsizetype to_box = 0, upload_size = 0;
+    bool accepted = false;
+    if (download) // the last characters reach the box a moment after they left
+        Run_Until([&] {
+            box_thread.On_Box([&] { accepted = box.Download_Accepted(); });
+            return accepted;
+        }, 2000);
+    box_thread.On_Box([&] {
+        to_box = box.Received().size() - received_before;
+        upload_size = box.Upload_Text().size();
+    });
+    const double from_box = download ? 1.0 : static_cast<double>(upload_size);
+    fig.wire_seconds = (static_cast<double>(to_box) + from_box) * 10.0 / baud;
     if (download)
-        fig.ok = fig.ok && box.Download_Accepted();
+        fig.ok = fig.ok && accepted;
     port.Close();
     return fig;
 }
+
+bool Transfer_Figures(const QString& folder, const char* machine)
+{
+    bool all_met = true;
+    for (const int baud : {9600, 115200}) {
+        for (const bool download : {false, true}) {
+            const Figure f = Transfer(baud, download, folder);
+            const bench::Target target = bench::Target_For(baud);
+            const double ratio = f.wire_seconds > 0 ? f.seconds / f.wire_seconds : 0;
+            const bool met = f.ok && ratio <= target.max_ratio && f.core_percent <= target.max_core_percent;
+            all_met = all_met && met;
+            std::printf("%s: %-8s at %6d baud: %.3f s, wire time %.3f s, ratio %.3f (need <= %.1f), "
+                        "%.1f %% of one core (need <= %.0f %%) %s\n",
+                        machine, download ? "Download" : "Upload", baud, f.seconds, f.wire_seconds, ratio,
+                        target.max_ratio, f.core_percent, target.max_core_percent,
+                        !f.ok ? "FAILED" : (met ? "ok" : "MISSED"));
+            std::fflush(stdout);
+        }
+    }
+    return all_met;
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     QTemporaryDir folder;
-    bool all_met = true;
-    for (const int baud : {9600, 115200}) {
-        for (const bool download : {false, true}) {
-            const Figure f = Transfer(baud, download, folder.path());
-            const double ratio = f.wire_seconds > 0 ? f.seconds / f.wire_seconds : 0;
-            const bool target = baud == 9600;
-            const bool met = f.ok && (!target || ratio <= 1.1);
-            all_met = all_met && met;
-            std::printf("%-8s at %6d baud: %.3f s, wire time %.3f s, ratio %.3f%s %s\n",
-                        download ? "Download" : "Upload", baud, f.seconds, f.wire_seconds, ratio,
-                        target ? " (need <= 1.1)" : "", !f.ok ? "FAILED" : (met ? "ok" : "TOO SLOW"));
-        }
+    bool all_met = Transfer_Figures(folder.path(), "quiet");
+    {
+        const bench::Busy_Cores busy(bench::Busy_Cores::Half_The_Machine());
+        std::printf("(%d of %ld cores now kept busy by spinning processes)\n", busy.Count(),
+                    sysconf(_SC_NPROCESSORS_ONLN));
+        all_met = Transfer_Figures(folder.path(), "loaded") && all_met;
     }
     return all_met ? 0 : 1;
 }

@@ -116,9 +116,7 @@ std::optional<Line_Settings> Parse_Line_Settings(const QString& text, QString* w
 }
 
 Comm_Port::Comm_Port(Registry registry, QObject* parent) : QObject(parent), registry_(std::move(registry)) {
-  drain_timer_.setSingleShot(true);
-  drain_timer_.setTimerType(Qt::PreciseTimer);
-  connect(&drain_timer_, &QTimer::timeout, this, &Comm_Port::Check_Drained);
+  connect(&drain_timer_, &Fine_Timer::Timeout, this, &Comm_Port::Check_Drained);
   probe_ = std::make_unique<Kernel_Queue>();
 }
 
@@ -189,6 +187,10 @@ bool Comm_Port::Open_Device(const QString& device) {
       case EBUSY: return Fail(Comm_Error::Busy, QStringLiteral("Cannot open %1: it is in use by another program.").arg(device));
       default: return Fail(Comm_Error::Open_Failed, base);
     }
+  }
+  if (!drain_timer_.Is_Valid()) {
+    ::close(fd);
+    return Fail(Comm_Error::Open_Failed, QStringLiteral("Cannot open %1: %2.").arg(device, drain_timer_.Error()));
   }
   if (!::isatty(fd)) {
     ::close(fd);
@@ -302,7 +304,7 @@ void Comm_Port::Release_Device() {
   fd_ = -1;
   lost_ = false;
   awaiting_drain_ = false;
-  drain_timer_.stop();
+  drain_timer_.Stop();
   unsent_.clear();
   events_.clear();
   decoder_.Reset();
@@ -338,19 +340,7 @@ bool Comm_Port::Write(const QByteArray& bytes) {
     unsent_ += bytes;
   }
   awaiting_drain_ = true;
-  if (!unsent_.isEmpty()) return true;
-  // Written from an event handler and gone at once (a pseudo-terminal, a
-  // fast adapter): queue the send event behind the running handler rather
-  // than going round the event loop for every character, but only for a
-  // burst, so input and the window still get their turn.
-  if (delivering_ && burst_left_ > 0 && probe_->Pending(fd_) == 0) {
-    --burst_left_;
-    awaiting_drain_ = false;
-    drain_timer_.stop();
-    events_.push_back(Event{Event_Kind::Send, 0});
-    return true;
-  }
-  if (!drain_timer_.isActive()) drain_timer_.start(0);
+  if (unsent_.isEmpty()) Await_Drain(true);
   return true;
 }
 
@@ -371,7 +361,36 @@ void Comm_Port::Flush_Pending() {
     return;
   }
   write_notifier_->setEnabled(false);
-  if (!drain_timer_.isActive()) drain_timer_.start(0);
+  Await_Drain(false);
+}
+
+std::chrono::nanoseconds Comm_Port::Wire_Time(long long chars) const {
+  return std::chrono::nanoseconds(std::llround(static_cast<double>(chars) * settings_.Char_Time_Us() * 1000.0));
+}
+
+// Everything is with the driver now. Sleep for as long as what it still
+// holds takes on the wire, then look again (Check_Drained): nothing polls
+// in between, and the event loop stays free.
+void Comm_Port::Await_Drain(bool may_queue_at_once) {
+  const int pending = probe_->Pending(fd_);
+  last_pending_ = pending;
+  stalled_wait_ = std::chrono::nanoseconds(0);
+  if (pending > 0) {
+    drain_timer_.Start(Wire_Time(pending));
+    return;
+  }
+  // Gone at once (a pseudo-terminal, a fast adapter). Written from an
+  // event handler: queue the send event behind the running handler rather
+  // than going round the event loop for every character, but only for a
+  // burst, so input and the window still get their turn.
+  if (pending == 0 && may_queue_at_once && delivering_ && burst_left_ > 0) {
+    --burst_left_;
+    awaiting_drain_ = false;
+    drain_timer_.Stop();
+    events_.push_back(Event{Event_Kind::Send, 0});
+    return;
+  }
+  drain_timer_.Start(std::chrono::nanoseconds(0));  // Check_Drained on the next turn
 }
 
 void Comm_Port::Check_Drained() {
@@ -387,11 +406,19 @@ void Comm_Port::Check_Drained() {
     Deliver();
     return;
   }
-  // Sleep through most of what is left, then look closely: a timer is only
-  // good to about a millisecond, a character at 115200 baud takes 87 us.
-  const double left_us = pending * settings_.Char_Time_Us();
-  const int sleep_ms = left_us > 1500.0 ? static_cast<int>((left_us - 500.0) / 1000.0) : 0;
-  drain_timer_.start(sleep_ms);
+  // Wait again for what is left. A count that has not gone down since the
+  // last look (a stalled line, a driver that counts in coarse steps)
+  // doubles the wait each time, up to a limit, so a line that stops costs
+  // nothing while it waits.
+  std::chrono::nanoseconds wait = Wire_Time(pending);
+  if (pending >= last_pending_) {
+    stalled_wait_ = std::max(wait, std::min(2 * stalled_wait_, Longest_Stall_Wait));
+    wait = stalled_wait_;
+  } else {
+    stalled_wait_ = std::chrono::nanoseconds(0);
+  }
+  last_pending_ = pending;
+  drain_timer_.Start(wait);
 }
 
 void Comm_Port::On_Readable() {
@@ -418,7 +445,7 @@ void Comm_Port::Lose_Device(const QString& reason) {
   lost_ = true;
   if (read_notifier_ != nullptr) read_notifier_->setEnabled(false);
   if (write_notifier_ != nullptr) write_notifier_->setEnabled(false);
-  drain_timer_.stop();
+  drain_timer_.Stop();
   awaiting_drain_ = false;
   unsent_.clear();
   last_error_ = Comm_Error::Device_Lost;

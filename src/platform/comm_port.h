@@ -17,13 +17,14 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
-#include <QTimer>
 #include <array>
+#include <chrono>
 #include <deque>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "platform/fine_timer.h"
 #include "platform/parity_marks.h"
 #include "platform/port_map.h"
 #include "platform/registry.h"
@@ -133,7 +134,9 @@ class Comm_Port : public QObject {
   void On_Readable();
   void On_Writable();
   void Flush_Pending();
+  void Await_Drain(bool may_queue_at_once);
   void Check_Drained();
+  std::chrono::nanoseconds Wire_Time(long long chars) const;
   void Lose_Device(const QString& reason);
   void Deliver();
   void Release_Device();
@@ -150,7 +153,11 @@ class Comm_Port : public QObject {
   int burst_left_ = 0;
   QSocketNotifier* read_notifier_ = nullptr;
   QSocketNotifier* write_notifier_ = nullptr;
-  QTimer drain_timer_;
+  // Sleeps while the output drains; see Await_Drain.
+  Fine_Timer drain_timer_;
+  int last_pending_ = 0;
+  std::chrono::nanoseconds stalled_wait_{0};
+  static constexpr std::chrono::nanoseconds Longest_Stall_Wait{100000000};  // 100 ms
   QByteArray unsent_;
   std::deque<Event> events_;
   Parity_Mark_Decoder decoder_;

@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <QRegularExpression>
 #include <cerrno>
+#include <chrono>
+#include <cmath>
 #include <grp.h>
 #include <sys/wait.h>
 #include <ctime>
@@ -20,6 +22,7 @@
 #include <unistd.h>
 
 #include "box/pty_pair.h"
+#include "platform/fine_timer.h"
 
 namespace {
 
@@ -141,6 +144,179 @@ TEST_F(Comm_Port_Test, TheSendEventWaitsUntilTheQueueHasDrained) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return send_events == 1; }, 2000));
   EXPECT_GE(clock.elapsed(), 40);
   EXPECT_LT(clock.elapsed(), 1000);
+}
+
+// A drained-queue source that lets one character leave per character time,
+// as a real line does, and counts how often the port asks it.
+class Paced_Queue : public Output_Queue_Probe {
+ public:
+  struct Counts {
+    int asked = 0;
+  };
+  Paced_Queue(double char_time_us, Counts& counts) : char_us_(char_time_us), counts_(counts) { clock_.start(); }
+  void Written(int count) override { free_at_ = std::max(free_at_, Now()) + count * char_us_; }
+  int Pending(int) override {
+    ++counts_.asked;
+    const double left = free_at_ - Now();
+    return left > 0 ? static_cast<int>(std::ceil(left / char_us_)) : 0;
+  }
+
+ private:
+  double Now() const { return static_cast<double>(clock_.nsecsElapsed()) / 1000.0; }
+  double char_us_;
+  double free_at_ = 0;
+  Counts& counts_;
+  QElapsedTimer clock_;
+};
+
+// The line stops: what was written never leaves.
+class Stopped_Queue : public Output_Queue_Probe {
+ public:
+  explicit Stopped_Queue(int& asked) : asked_(asked) {}
+  int Pending(int) override {
+    ++asked_;
+    return 1;
+  }
+
+ private:
+  int& asked_;
+};
+
+class CommPortPacing : public Comm_Port_Test {
+ protected:
+  // Writes `count` characters, each from the handler of the previous one's
+  // send event, as the send pump does; true once the event after the last
+  // one has come.
+  bool Pump(int count, int timeout_ms) {
+    // (An event loop of its own: QTest::qWaitFor sleeps 10 ms between turns.)
+    const int events_before = send_events;
+    int written = 0;
+    QEventLoop loop;
+    const auto conn = QObject::connect(&port, &Comm_Port::Send_Done, [&] {
+      if (written < count) {
+        port.Write(QByteArray(1, static_cast<char>('a' + written % 26)));
+        ++written;
+      } else {
+        loop.quit();
+      }
+    });
+    QTimer::singleShot(timeout_ms, &loop, &QEventLoop::quit);
+    port.Write(QByteArray(1, 'a'));
+    written = 1;
+    loop.exec();
+    QObject::disconnect(conn);
+    return send_events - events_before == count && written == count;
+  }
+  static QByteArray Expected(int count) {
+    QByteArray bytes;
+    for (int i = 0; i < count; ++i) bytes += static_cast<char>('a' + i % 26);
+    return bytes;
+  }
+};
+
+TEST_F(CommPortPacing, OneSendEventPerDrainedCharacterAtEverySpeed) {
+  for (const int baud : Baud_Rates) {
+    SCOPED_TRACE(baud);
+    ASSERT_TRUE(port.Set_Settings(QString("%1,N,8,1").arg(baud)));
+    const int count = std::max(6, baud / 200);  // about 50 ms of line at each speed
+
+    // The pseudo-terminal's queue is always empty: the events come at once.
+    send_events = 0;
+    ASSERT_TRUE(Pump(count, 5000));
+    EXPECT_EQ(Read_Master(pty, count), Expected(count));
+    QTest::qWait(5);
+    EXPECT_EQ(send_events, count);
+
+    // A line that drains at the baud rate: each event waits for its
+    // character, and the port sleeps meanwhile instead of asking the
+    // driver again and again.
+    Paced_Queue::Counts counts;
+    port.Set_Queue_Probe(std::make_unique<Paced_Queue>(port.Line().Char_Time_Us(), counts));
+    send_events = 0;
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_TRUE(Pump(count, 10000));
+    const double elapsed_us = static_cast<double>(clock.nsecsElapsed()) / 1000.0;
+    EXPECT_GE(elapsed_us, count * port.Line().Char_Time_Us());
+    EXPECT_LE(counts.asked, 3 * count + 2);
+    EXPECT_EQ(Read_Master(pty, count), Expected(count));
+    QTest::qWait(5);
+    EXPECT_EQ(send_events, count);
+    port.Set_Queue_Probe(nullptr);
+  }
+}
+
+TEST_F(CommPortPacing, AWriteWhileThePreviousDrainsQueuesBehindIt) {
+  ASSERT_TRUE(port.Set_Settings("1200,N,8,1"));  // 8.3 ms a character
+  Paced_Queue::Counts counts;
+  port.Set_Queue_Probe(std::make_unique<Paced_Queue>(port.Line().Char_Time_Us(), counts));
+  QElapsedTimer clock;
+  clock.start();
+  ASSERT_TRUE(port.Write("A"));
+  ASSERT_TRUE(port.Write("BC"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return send_events > 0; }, 2000));
+  EXPECT_GE(static_cast<double>(clock.nsecsElapsed()) / 1000.0, 3 * port.Line().Char_Time_Us());
+  QTest::qWait(30);
+  EXPECT_EQ(send_events, 1);  // once, when all three have left
+  EXPECT_EQ(Read_Master(pty, 3), QByteArray("ABC"));
+}
+
+TEST_F(CommPortPacing, ClosingWhileWaitingEndsTheWait) {
+  port.Set_Queue_Probe(std::make_unique<Held_Queue>(60));
+  ASSERT_TRUE(port.Write("/LD\r"));
+  port.Close();
+  QTest::qWait(150);
+  EXPECT_EQ(send_events, 0);
+
+  // Opened again, the port waits afresh and nothing of the old wait is left.
+  ASSERT_TRUE(port.Open_Device(pty.Slave_Path())) << port.Last_Error_Text().toStdString();
+  port.Set_Queue_Probe(std::make_unique<Held_Queue>(60));
+  QElapsedTimer clock;
+  clock.start();
+  ASSERT_TRUE(port.Write("x"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return send_events > 0; }, 2000));
+  EXPECT_GE(clock.elapsed(), 60);
+  QTest::qWait(30);
+  EXPECT_EQ(send_events, 1);
+}
+
+TEST_F(CommPortPacing, AStoppedLineCostsNothingWhileItWaits) {
+  int asked = 0;
+  port.Set_Queue_Probe(std::make_unique<Stopped_Queue>(asked));
+  ASSERT_TRUE(port.Set_Settings("115200,N,8,1"));
+  ASSERT_TRUE(port.Write("x"));
+  QTest::qWait(400);
+  EXPECT_EQ(send_events, 0);
+  EXPECT_LE(asked, 30);  // the waits grow while nothing moves
+  // It still follows the line once it moves again.
+  port.Set_Queue_Probe(nullptr);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return send_events == 1; }, 1000));
+}
+
+TEST(FineTimer, FiresOnceAfterItsDelayAndNeverAfterStop) {
+  Fine_Timer timer;
+  ASSERT_TRUE(timer.Is_Valid()) << timer.Error().toStdString();
+  int fired = 0;
+  QObject::connect(&timer, &Fine_Timer::Timeout, [&] { ++fired; });
+  QElapsedTimer clock;
+  clock.start();
+  timer.Start(std::chrono::microseconds(300));
+  EXPECT_TRUE(timer.Is_Active());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return fired > 0; }, 1000));
+  EXPECT_GE(clock.nsecsElapsed(), 300000);
+  EXPECT_FALSE(timer.Is_Active());
+
+  // Restarting replaces the wait; a stopped timer stays quiet, also when
+  // its time had already come before the stop.
+  timer.Start(std::chrono::milliseconds(1));
+  timer.Start(std::chrono::milliseconds(40));
+  QTest::qWait(15);
+  EXPECT_EQ(fired, 1);
+  timer.Start(std::chrono::microseconds(1));
+  ::usleep(2000);
+  timer.Stop();
+  QTest::qWait(20);
+  EXPECT_EQ(fired, 1);
 }
 
 TEST(Comm_Port_Settings, TextIsParsedStrictly) {

@@ -18,15 +18,15 @@ namespace {
 
 // Runs `answer` on the modal dialog once it is up.
 void When_Modal(std::function<void(QWidget*)> answer) {
-  auto poll = std::make_shared<std::function<void()>>();
-  *poll = [answer, poll] {
+  auto* poll = new QTimer(qApp);  // the application owns it should no dialog come
+  QObject::connect(poll, &QTimer::timeout, poll, [poll, answer] {
     if (QWidget* w = QApplication::activeModalWidget()) {
+      poll->stop();
+      poll->deleteLater();
       answer(w);
-    } else {
-      QTimer::singleShot(10, *poll);
     }
-  };
-  QTimer::singleShot(10, *poll);
+  });
+  poll->start(10);
 }
 
 TEST(Real_Dialogs, MessageBoxShowsTheTextAsGiven) {
