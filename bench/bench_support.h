@@ -1,14 +1,14 @@
 #pragma once
 // What both benchmarks need: a wire that drains at the baud rate, the CPU
 // time of the tool's own thread, and a machine with half its cores busy.
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <QElapsedTimer>
 #include <algorithm>
 #include <cmath>
 #include <csignal>
 #include <ctime>
-#include <sys/prctl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 #include "platform/comm_port.h"
@@ -88,8 +88,8 @@ class Busy_Cores {
 
 // The figures a timed transfer must meet at its baud rate.
 struct Target {
-  double max_ratio;        // time over wire time
-  double max_core_percent; // share of one core
+  double max_ratio;         // time over wire time
+  double max_core_percent;  // share of one core
 };
 inline Target Target_For(int baud) { return baud <= 9600 ? Target{1.1, 10.0} : Target{1.5, 25.0}; }
 

@@ -6,6 +6,8 @@
 // folder:
 //   ./orx-comm-bench
 // It fails when a figure is missed.
+#include <poll.h>
+#include <unistd.h>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -15,9 +17,7 @@
 #include <cstdio>
 #include <memory>
 #include <optional>
-#include <poll.h>
 #include <thread>
-#include <unistd.h>
 
 #include "bench_support.h"
 #include "box/pty_pair.h"
@@ -39,7 +39,9 @@ class Far_End {
  private:
   void Run() {
     while (!stop_) {
-      struct pollfd p {fd_, POLLIN, 0};
+      struct pollfd p {
+        fd_, POLLIN, 0
+      };
       if (::poll(&p, 1, 50) <= 0) continue;
       char buffer[4096];
       const ssize_t n = ::read(fd_, buffer, sizeof buffer);
@@ -103,10 +105,13 @@ bool Image_Figures(Comm_Port& port, Far_End& far_end, const char* machine) {
     const double ratio = r.seconds / wire;
     const bool met = r.arrived && ratio <= target.max_ratio && r.core_percent <= target.max_core_percent;
     all_met = all_met && met;
-    std::printf("%s: 4800-char image at %6d baud: %.3f s, wire time %.3f s, ratio %.3f (need <= %.1f), "
-                "%.1f %% of one core (need <= %.0f %%) %s\n",
-                machine, baud, r.seconds, wire, ratio, target.max_ratio, r.core_percent, target.max_core_percent,
-                !r.arrived ? "CHARACTERS LOST" : met ? "ok" : "MISSED");
+    std::printf(
+        "%s: 4800-char image at %6d baud: %.3f s, wire time %.3f s, ratio %.3f (need <= %.1f), "
+        "%.1f %% of one core (need <= %.0f %%) %s\n",
+        machine, baud, r.seconds, wire, ratio, target.max_ratio, r.core_percent, target.max_core_percent,
+        !r.arrived ? "CHARACTERS LOST"
+        : met      ? "ok"
+                   : "MISSED");
     std::fflush(stdout);
   }
   return all_met;
@@ -138,7 +143,9 @@ int main(int argc, char** argv) {
       const bool met = r.arrived && rate >= 100000;
       all_met = all_met && met;
       std::printf("one char per send event over a pty: %.0f chars/s (need >= 100000) %s\n", rate,
-                  !r.arrived ? "CHARACTERS LOST" : met ? "ok" : "TOO SLOW");
+                  !r.arrived ? "CHARACTERS LOST"
+                  : met      ? "ok"
+                             : "TOO SLOW");
     }
 
     // 2. A 4,800-character image against a wire that drains at the baud rate.

@@ -32,8 +32,8 @@
 namespace {
 
 struct Pair {
-    const char* version;
-    const char* release;
+  const char* version;
+  const char* release;
 };
 
 constexpr Pair Pairs[] = {
@@ -41,236 +41,233 @@ constexpr Pair Pairs[] = {
 };
 
 class Fake_Clock : public Link_Clock {
-public:
-    struct Slot {
-        int interval = 0;
-        bool active = false;
-        long due = 0;
-        std::function<void()> tick;
-    };
-    class Timer : public Link_Timer {
-    public:
-        Timer(Fake_Clock& clock, std::shared_ptr<Slot> slot) : clock_(clock), slot_(std::move(slot)) {}
-        void Start() override
-        {
-            if (!slot_->active)
-                slot_->due = clock_.now + slot_->interval;
-            slot_->active = true;
-        }
-        void Stop() override { slot_->active = false; }
-        bool Is_Active() const override { return slot_->active; }
-
-    private:
-        Fake_Clock& clock_;
-        std::shared_ptr<Slot> slot_;
-    };
-
-    std::unique_ptr<Link_Timer> Make_Timer(int interval_ms, std::function<void()> on_tick) override
-    {
-        auto slot = std::make_shared<Slot>();
-        slot->interval = interval_ms;
-        slot->tick = std::move(on_tick);
-        slots.push_back(slot);
-        return std::make_unique<Timer>(*this, slot);
+ public:
+  struct Slot {
+    int interval = 0;
+    bool active = false;
+    long due = 0;
+    std::function<void()> tick;
+  };
+  class Timer : public Link_Timer {
+   public:
+    Timer(Fake_Clock& clock, std::shared_ptr<Slot> slot) : clock_(clock), slot_(std::move(slot)) {}
+    void Start() override {
+      if (!slot_->active) slot_->due = clock_.now + slot_->interval;
+      slot_->active = true;
     }
-    // Every tick that falls due, in order of time.
-    void Advance(long ms)
-    {
-        const long end = now + ms;
-        for (;;) {
-            std::shared_ptr<Slot> next;
-            for (const auto& s : slots)
-                if (s->active && s->due <= end && (!next || s->due < next->due))
-                    next = s;
-            if (!next)
-                break;
-            now = next->due;
-            next->due += next->interval;
-            next->tick();
-        }
-        now = end;
-    }
+    void Stop() override { slot_->active = false; }
+    bool Is_Active() const override { return slot_->active; }
 
-    long now = 0;
-    std::vector<std::shared_ptr<Slot>> slots;
+   private:
+    Fake_Clock& clock_;
+    std::shared_ptr<Slot> slot_;
+  };
+
+  std::unique_ptr<Link_Timer> Make_Timer(int interval_ms, std::function<void()> on_tick) override {
+    auto slot = std::make_shared<Slot>();
+    slot->interval = interval_ms;
+    slot->tick = std::move(on_tick);
+    slots.push_back(slot);
+    return std::make_unique<Timer>(*this, slot);
+  }
+  // Every tick that falls due, in order of time.
+  void Advance(long ms) {
+    const long end = now + ms;
+    for (;;) {
+      std::shared_ptr<Slot> next;
+      for (const auto& s : slots)
+        if (s->active && s->due <= end && (!next || s->due < next->due)) next = s;
+      if (!next) break;
+      now = next->due;
+      next->due += next->interval;
+      next->tick();
+    }
+    now = end;
+  }
+
+  long now = 0;
+  std::vector<std::shared_ptr<Slot>> slots;
 };
 
 class Fake_Port : public Link_Port {
-public:
-    bool Is_Open() const override { return open; }
-    Port_Write_Result Write(std::string_view bytes) override
-    {
-        if (gone)
-            return {false, true, "gone"};
-        written += bytes.size();
-        return {};
-    }
-    void Close() override { open = false; }
-    void Clear_Buffers() override {}
-    bool open = true;
-    bool gone = false;
-    std::size_t written = 0;
+ public:
+  bool Is_Open() const override { return open; }
+  Port_Write_Result Write(std::string_view bytes) override {
+    if (gone) return {false, true, "gone"};
+    written += bytes.size();
+    return {};
+  }
+  void Close() override { open = false; }
+  void Clear_Buffers() override {}
+  bool open = true;
+  bool gone = false;
+  std::size_t written = 0;
 };
 
 class Fake_Host : public Link_Host {
-public:
-    void Display_Changed(const Link_Display& d) override { display = d; }
-    void Show_Message(std::string_view, std::string_view) override {}
-    void Show_Transfer_Result(std::string_view) override { result_open = true; }
-    void Show_Loaded_Image() override { ++loads; }
-    void Select_Register_Entry(int) override {}
-    std::optional<std::string> Ask_History_File(const std::string&) override { return std::nullopt; }
-    Dvr_Selection Read_Dvr_Selection() override { return {}; }
-    Link_Display display;
-    int loads = 0;
-    bool result_open = false;
+ public:
+  void Display_Changed(const Link_Display& d) override { display = d; }
+  void Show_Message(std::string_view, std::string_view) override {}
+  void Show_Transfer_Result(std::string_view) override { result_open = true; }
+  void Show_Loaded_Image() override { ++loads; }
+  void Select_Register_Entry(int) override {}
+  std::optional<std::string> Ask_History_File(const std::string&) override { return std::nullopt; }
+  Dvr_Selection Read_Dvr_Selection() override { return {}; }
+  Link_Display display;
+  int loads = 0;
+  bool result_open = false;
 };
 
 // Every field of the layout holds its own byte, counting up from seed.
-Settings_Model Filled(const Firmware_Profile& profile, const Image_Flags& flags, int seed)
-{
-    static const char digits[] = "0123456789ABCDEF";
-    Settings_Model m;
-    int next = seed;
-    For_Each_Image_Field(m, profile, flags, [&](const char*, int, int count, std::string& value) {
-        const int byte = next++ % 256;
-        value.clear();
-        for (int k = 0; k < count / 2; ++k) {
-            value += digits[byte >> 4];
-            value += digits[byte & 15];
-        }
-    });
-    return m;
+Settings_Model Filled(const Firmware_Profile& profile, const Image_Flags& flags, int seed) {
+  static const char digits[] = "0123456789ABCDEF";
+  Settings_Model m;
+  int next = seed;
+  For_Each_Image_Field(m, profile, flags, [&](const char*, int, int count, std::string& value) {
+    const int byte = next++ % 256;
+    value.clear();
+    for (int k = 0; k < count / 2; ++k) {
+      value += digits[byte >> 4];
+      value += digits[byte & 15];
+    }
+  });
+  return m;
 }
 
-void Check(bool ok, const char* what)
-{
-    if (!ok) {
-        std::fprintf(stderr, "broken: %s\n", what);
-        std::abort();
-    }
+void Check(bool ok, const char* what) {
+  if (!ok) {
+    std::fprintf(stderr, "broken: %s\n", what);
+    std::abort();
+  }
 }
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
-    if (size < 1)
-        return 0;
-    const Pair& pair = Pairs[data[0] % (sizeof Pairs / sizeof Pairs[0])];
-    const Firmware_Profile profile{pair.version, pair.release};
-    Load_Flags flags;
-    flags.Image_Loaded = true;
-    flags.Settings_Loaded = true;
-    Image_Flags image_flags;
-    Set_Version_Flags(image_flags, profile);
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size < 1) return 0;
+  const Pair& pair = Pairs[data[0] % (sizeof Pairs / sizeof Pairs[0])];
+  const Firmware_Profile profile{pair.version, pair.release};
+  Load_Flags flags;
+  flags.Image_Loaded = true;
+  flags.Settings_Loaded = true;
+  Image_Flags image_flags;
+  Set_Version_Flags(image_flags, profile);
 
-    // A valid image the box may send, and its record text; the tool starts
-    // with a whole image of its own (other values), as after start-up. Made
-    // once per pair.
-    struct Start {
-        std::string record_text;
-        Settings_Model model;
-    };
-    static std::vector<std::unique_ptr<Start>> starts(sizeof Pairs / sizeof Pairs[0]);
-    std::unique_ptr<Start>& start = starts[data[0] % starts.size()];
-    if (!start) {
-        start = std::make_unique<Start>();
-        Settings_Model boxed = Filled(profile, image_flags, 0x21);
-        start->record_text = Make_Record_Text(Build_Image(boxed, profile, image_flags), profile);
-        start->model = Filled(profile, image_flags, 0x42);
-        // Building puts the marker texts into the gated fields the layout leaves out.
-        Build_Image(start->model, profile, image_flags);
+  // A valid image the box may send, and its record text; the tool starts
+  // with a whole image of its own (other values), as after start-up. Made
+  // once per pair.
+  struct Start {
+    std::string record_text;
+    Settings_Model model;
+  };
+  static std::vector<std::unique_ptr<Start>> starts(sizeof Pairs / sizeof Pairs[0]);
+  std::unique_ptr<Start>& start = starts[data[0] % starts.size()];
+  if (!start) {
+    start = std::make_unique<Start>();
+    Settings_Model boxed = Filled(profile, image_flags, 0x21);
+    start->record_text = Make_Record_Text(Build_Image(boxed, profile, image_flags), profile);
+    start->model = Filled(profile, image_flags, 0x42);
+    // Building puts the marker texts into the gated fields the layout leaves out.
+    Build_Image(start->model, profile, image_flags);
+  }
+  const std::string& record_text = start->record_text;
+  Settings_Model model = start->model;
+  Link_Variables vars;
+  Fake_Port port;
+  Fake_Clock clock;
+  Fake_Host host;
+  // Folders nothing can be written into: no step leaves a file behind.
+  const Link_Files files{"/proc/orx-fuzz/data", "/proc/orx-fuzz/docs"};
+  Link_Engine engine(Link_Context{vars, model, profile, flags, image_flags}, port, clock, host, files);
+  engine.Init_Link("FUZZ-ACCESS-REQUEST-22");
+
+  Settings_Model before = model;
+  int loads_before = host.loads;
+  for (size_t i = 1; i < size; ++i) {
+    const uint8_t step = data[i];
+    const int kind = step >> 5;
+    const int low = step & 31;
+    if (kind <= 3) {
+      if (++i < size) engine.Port_Receive_Event(static_cast<char>(data[i]));
+    } else if (kind == 4) {
+      engine.Port_Send_Event();
+    } else if (kind == 5) {
+      clock.Advance((low + 1) * 50L);
+    } else if (kind == 6) {
+      // Only what the window lets the user click.
+      const auto& enabled = host.display.CmdUpDow_Enabled;
+      switch (low & 15) {
+        case 0:
+          if (enabled[0]) engine.Upload_Settings();
+          break;
+        case 1:
+          if (enabled[1]) engine.Download_Settings();
+          break;
+        case 2:
+          if (enabled[2]) engine.Set_Box_Time({"01", "02", "24", "10", "20", "30"});
+          break;
+        case 3:
+          if (enabled[3]) engine.Load_History();
+          break;
+        case 4:
+          if (enabled[4]) engine.Remote_Click();
+          break;
+        case 5:
+          if (enabled[5]) engine.Master_Reset();
+          break;
+        case 6: engine.Disconnect_Comport(); break;
+        case 7:
+          if (host.result_open) {
+            host.result_open = false;
+            engine.Transfer_Result_OK();
+          }
+          break;
+        case 8:
+          if (!port.open) {
+            port.open = true;
+            port.gone = false;
+          }
+          break;
+        case 9:
+          if (port.open) {
+            port.gone = true;
+            engine.Port_Lost("gone");
+          }
+          break;
+        default: break;
+      }
+    } else {
+      std::string text = record_text;
+      if (low & 1) {
+        const std::size_t cut = i + 1 < size ? static_cast<std::size_t>(data[++i]) * 20 : 0;
+        text.resize(std::min(text.size(), cut));
+      } else if (low & 2) {
+        if (i + 2 < size) {
+          const std::size_t at = (static_cast<std::size_t>(data[i + 1]) * 256 + data[i + 2]) % text.size();
+          text[at] = static_cast<char>(data[i + 2] ^ 0x5A);
+          i += 2;
+        }
+      }
+      for (char c : text) engine.Port_Receive_Event(c);
     }
-    const std::string& record_text = start->record_text;
-    Settings_Model model = start->model;
-    Link_Variables vars;
-    Fake_Port port;
-    Fake_Clock clock;
-    Fake_Host host;
-    // Folders nothing can be written into: no step leaves a file behind.
-    const Link_Files files{"/proc/orx-fuzz/data", "/proc/orx-fuzz/docs"};
-    Link_Engine engine(Link_Context{vars, model, profile, flags, image_flags}, port, clock, host, files);
-    engine.Init_Link("FUZZ-ACCESS-REQUEST-22");
 
-    Settings_Model before = model;
-    int loads_before = host.loads;
-    for (size_t i = 1; i < size; ++i) {
-        const uint8_t step = data[i];
-        const int kind = step >> 5;
-        const int low = step & 31;
-        if (kind <= 3) {
-            if (++i < size)
-                engine.Port_Receive_Event(static_cast<char>(data[i]));
-        } else if (kind == 4) {
-            engine.Port_Send_Event();
-        } else if (kind == 5) {
-            clock.Advance((low + 1) * 50L);
-        } else if (kind == 6) {
-            // Only what the window lets the user click.
-            const auto& enabled = host.display.CmdUpDow_Enabled;
-            switch (low & 15) {
-            case 0: if (enabled[0]) engine.Upload_Settings(); break;
-            case 1: if (enabled[1]) engine.Download_Settings(); break;
-            case 2: if (enabled[2]) engine.Set_Box_Time({"01", "02", "24", "10", "20", "30"}); break;
-            case 3: if (enabled[3]) engine.Load_History(); break;
-            case 4: if (enabled[4]) engine.Remote_Click(); break;
-            case 5: if (enabled[5]) engine.Master_Reset(); break;
-            case 6: engine.Disconnect_Comport(); break;
-            case 7:
-                if (host.result_open) {
-                    host.result_open = false;
-                    engine.Transfer_Result_OK();
-                }
-                break;
-            case 8:
-                if (!port.open) {
-                    port.open = true;
-                    port.gone = false;
-                }
-                break;
-            case 9:
-                if (port.open) {
-                    port.gone = true;
-                    engine.Port_Lost("gone");
-                }
-                break;
-            default: break;
-            }
-        } else {
-            std::string text = record_text;
-            if (low & 1) {
-                const std::size_t cut = i + 1 < size ? static_cast<std::size_t>(data[++i]) * 20 : 0;
-                text.resize(std::min(text.size(), cut));
-            } else if (low & 2) {
-                if (i + 2 < size) {
-                    const std::size_t at = (static_cast<std::size_t>(data[i + 1]) * 256 + data[i + 2]) % text.size();
-                    text[at] = static_cast<char>(data[i + 2] ^ 0x5A);
-                    i += 2;
-                }
-            }
-            for (char c : text)
-                engine.Port_Receive_Event(c);
-        }
-
-        // Settings change only through a whole valid record text.
-        if (!(model == before)) {
-            if (std::getenv("ORX_FUZZ_TRACE"))
-                std::fprintf(stderr, "step %zu (0x%02x) changed the settings\n", i, step);
-            Check(host.loads > loads_before, "a setting changed without a valid record text");
-            before = model;
-        }
-        loads_before = host.loads;
-        // A closed link runs nothing and shows no transfer.
-        if (!port.open && !vars.Scan_Mode) {
-            Check(vars.Operation_Code == 255, "an operation outlived the link");
-            Check(!engine.Operation_Running(), "an operation runs on a closed link");
-            Check(!host.display.Progress_Visible, "the progress bar outlived the link");
-            Check(!host.display.Label64_Visible[0] && !host.display.Label64_Visible[1], "a transfer label outlived the link");
-            Check(!engine.Timer_Operating().Is_Active(), "the watchdog outlived the link");
-        }
+    // Settings change only through a whole valid record text.
+    if (!(model == before)) {
+      if (std::getenv("ORX_FUZZ_TRACE")) std::fprintf(stderr, "step %zu (0x%02x) changed the settings\n", i, step);
+      Check(host.loads > loads_before, "a setting changed without a valid record text");
+      before = model;
     }
-    if (std::getenv("ORX_FUZZ_TRACE"))
-        std::fprintf(stderr, "images read: %d, bytes written: %zu\n", host.loads, port.written);
-    return 0;
+    loads_before = host.loads;
+    // A closed link runs nothing and shows no transfer.
+    if (!port.open && !vars.Scan_Mode) {
+      Check(vars.Operation_Code == 255, "an operation outlived the link");
+      Check(!engine.Operation_Running(), "an operation runs on a closed link");
+      Check(!host.display.Progress_Visible, "the progress bar outlived the link");
+      Check(!host.display.Label64_Visible[0] && !host.display.Label64_Visible[1], "a transfer label outlived the link");
+      Check(!engine.Timer_Operating().Is_Active(), "the watchdog outlived the link");
+    }
+  }
+  if (std::getenv("ORX_FUZZ_TRACE"))
+    std::fprintf(stderr, "images read: %d, bytes written: %zu\n", host.loads, port.written);
+  return 0;
 }

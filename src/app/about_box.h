@@ -14,8 +14,7 @@ class QFrame;
 class QLabel;
 class QPushButton;
 
-inline const QString System_Info_Unavailable_Message =
-    QStringLiteral("System Information Is Unavailable At This Time");
+inline const QString System_Info_Unavailable_Message = QStringLiteral("System Information Is Unavailable At This Time");
 
 // One place a system information program may be: a folder and a program name.
 struct System_Info_Place {

@@ -37,7 +37,6 @@ namespace {
 const char* const Tab_Captions[7] = {" REGISTER SELECT ", "   COMMUNICATION ", "  ALARM OUTPUTS  ", "    TEXT SETUP   ",
                                      " EXCEPTION REPORT", " TIME / LANGUAGE ", "      REMOTE     "};
 
-
 // The Version menu: one submenu per family, its releases in menu order.
 struct Menu_Family {
   const char* family;
@@ -87,12 +86,11 @@ frmMain::frmMain(App_State& state, Registry& registry, QString program_folder, Q
   new QHBoxLayout(Frame11);
   Editor_State& ed = state_.editor;
   remote_ = std::make_unique<Remote_Link>(
-      Remote_Link_Context{Link_Context{state_.link, state_.model, state_.profile, state_.flags, state_.image_flags},
-                          ed.Combo_Typed,
-                          [&ed] {
-                            return Set_Time_Fields{ed.TD_Month, ed.TD_Day, ed.TD_Year,
-                                                   ed.TD_Hour, ed.TD_Minute, ed.TD_Second};
-                          }},
+      Remote_Link_Context{
+          Link_Context{state_.link, state_.model, state_.profile, state_.flags, state_.image_flags}, ed.Combo_Typed,
+          [&ed] {
+            return Set_Time_Fields{ed.TD_Month, ed.TD_Day, ed.TD_Year, ed.TD_Hour, ed.TD_Minute, ed.TD_Second};
+          }},
       *this, registry_, this, std::move(link_clock), std::move(link_files));
   remote_->Install(Frame11);
   static_cast<QHBoxLayout*>(Frame11->layout())->addStretch(1);
@@ -122,15 +120,15 @@ void frmMain::Build_Menus() {
   HelpMenu->setObjectName(QStringLiteral("HelpMenu"));
 
   file_menu_ = Fill_File_Menu(FileMenu, {[this] { Open_Setting_File(Files(), *this); },
-                            [this] { Open_History(program_folder_, history_view_, this); },
-                            [this] { Save_File(Files()); },
-                            {}});
+                                         [this] { Open_History(program_folder_, history_view_, this); },
+                                         [this] { Save_File(Files()); },
+                                         {}});
   Fill_Help_Menu(HelpMenu, this, program_folder_);
 }
 
 Settings_File_Context frmMain::Files() {
-  return {state_.model, state_.profile, state_.image_flags, state_.flags, program_folder_,
-          [this] { return remote_ && remote_->Engine().Operation_Running(); }};
+  return {state_.model, state_.profile,  state_.image_flags,
+          state_.flags, program_folder_, [this] { return remote_ && remote_->Engine().Operation_Running(); }};
 }
 
 void frmMain::Operation_Running_Changed(bool running) {
@@ -145,9 +143,7 @@ void frmMain::Load_RegType_Setting() {
   if (selection_) selection_->Load_RegType_Setting();
 }
 
-Pick_List* frmMain::Exception_Entry_List() {
-  return exception_page_ ? exception_page_->ComboExcp[0] : nullptr;
-}
+Pick_List* frmMain::Exception_Entry_List() { return exception_page_ ? exception_page_->ComboExcp[0] : nullptr; }
 
 void frmMain::Build_Pages() {
   register_page_ = new Register_Page(ctx_);

@@ -1,11 +1,11 @@
 #include "app/window_setup.h"
 
 #include <QAbstractButton>
-#include <algorithm>
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QWidget>
+#include <algorithm>
 
 #include "platform/controls.h"
 #include "platform/pick_list.h"
@@ -76,7 +76,8 @@ void Window_Setup::Add_RTS_SharpOP() {
 
 void Window_Setup::Setup_V1400R12() {
   Show(QStringLiteral("CmdUpDow(5)"), true);
-  if (auto* lang = Get<Pick_List>(QStringLiteral("ComboLang"))) lang->Fill({QStringLiteral("English"), QStringLiteral("Spanish")});
+  if (auto* lang = Get<Pick_List>(QStringLiteral("ComboLang")))
+    lang->Fill({QStringLiteral("English"), QStringLiteral("Spanish")});
   Show(QStringLiteral("IBMOP(7)"), true);
   Show(QStringLiteral("IBMOP(8)"), true);
 }

@@ -55,8 +55,8 @@ QLabel* Make_Label(QWidget* parent, int index, const QString& caption) {
   return label;
 }
 
-Pick_List* Add_Row(QGridLayout* grid, QWidget* frame, int label_index, const QString& caption,
-                   const QString& base, int index, const QStringList& items) {
+Pick_List* Add_Row(QGridLayout* grid, QWidget* frame, int label_index, const QString& caption, const QString& base,
+                   int index, const QStringList& items) {
   const int row = grid->count() == 0 ? 0 : grid->rowCount();
   grid->addWidget(Make_Label(frame, label_index, caption), row, 0);
   auto* combo = new Pick_List(frame);
@@ -88,15 +88,15 @@ void Alarm_Page::Build() {
   lbAlmTrig = new QLabel(QStringLiteral("EX."), Frame8);
   lbAlmTrig->setObjectName(QStringLiteral("lbAlmTrig"));
   grid8->addWidget(lbAlmTrig, 1, 2);
-  ComboALM[2] = Add_Row(grid8, Frame8, 44, QStringLiteral("NORMAL STATE"), alm, 2,
-                        {QStringLiteral("NO"), QStringLiteral("NC")});
+  ComboALM[2] =
+      Add_Row(grid8, Frame8, 44, QStringLiteral("NORMAL STATE"), alm, 2, {QStringLiteral("NO"), QStringLiteral("NC")});
   ComboALM[3] = Add_Row(grid8, Frame8, 45, QStringLiteral("ALARM DURATION"), alm, 3,
                         {QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("5"), QStringLiteral("10"),
                          QStringLiteral("15"), QStringLiteral("20"), QStringLiteral("30"), QStringLiteral("60"),
                          QStringLiteral("120"), QStringLiteral("180"), QStringLiteral("240"), QStringLiteral("PLUSE")});
   ComboALM[4] = Add_Row(grid8, Frame8, 46, QStringLiteral("FLAG TYPE"), alm, 4,
-                        {QStringLiteral("NONE"), QStringLiteral("*"), QStringLiteral("FLASH *"), QStringLiteral("REVERSE"),
-                         QStringLiteral("FLASH")});
+                        {QStringLiteral("NONE"), QStringLiteral("*"), QStringLiteral("FLASH *"),
+                         QStringLiteral("REVERSE"), QStringLiteral("FLASH")});
   ComboALM[5] = Add_Row(grid8, Frame8, 47, QStringLiteral("FLAG DURATION"), alm, 5, Flag_Duration_Items());
   ComboALM[6] = Add_Row(grid8, Frame8, 48, QStringLiteral("VIDEO LOSS"), alm, 6,
                         {QStringLiteral("OFF"), QStringLiteral("MANUAL"), QStringLiteral("1S"), QStringLiteral("2S"),
@@ -115,10 +115,10 @@ void Alarm_Page::Build() {
   const QString trig = QStringLiteral("ComboTrigger");
   ComboTrigger[0] = Add_Row(grid15, Frame15, 50, QStringLiteral("DISPLAY TEXT"), trig, 0, Off_On);
   ComboTrigger[1] = Add_Row(grid15, Frame15, 51, QStringLiteral("OUTPUT TEXT"), trig, 1, Off_On);
-  ComboTrigger[2] = Add_Row(grid15, Frame15, 52, QStringLiteral("RTS TRIGGERED TEXT DELAY"), trig, 2,
-                            {QStringLiteral("OFF"), QStringLiteral("1S"), QStringLiteral("5S"), QStringLiteral("10S"),
-                             QStringLiteral("20S"), QStringLiteral("30S"), QStringLiteral("1M"), QStringLiteral("5M"),
-                             QStringLiteral("10M")});
+  ComboTrigger[2] = Add_Row(
+      grid15, Frame15, 52, QStringLiteral("RTS TRIGGERED TEXT DELAY"), trig, 2,
+      {QStringLiteral("OFF"), QStringLiteral("1S"), QStringLiteral("5S"), QStringLiteral("10S"), QStringLiteral("20S"),
+       QStringLiteral("30S"), QStringLiteral("1M"), QStringLiteral("5M"), QStringLiteral("10M")});
   const int text_row = grid15->rowCount();  // after the three rows above
   grid15->addWidget(Make_Label(Frame15, 53, QStringLiteral("TRIGGER TEXT")), text_row, 0);
   TextTrigger = new Caption_Label(Frame15);

@@ -3,8 +3,8 @@
 // duration, video loss, alarm type of the alarm picked in ComboALM(0)), the
 // two page-wide flag settings, and each alarm's triggered text. Every pick
 // is stored at once.
-#include <QWidget>
 #include <QPointer>
+#include <QWidget>
 #include <array>
 #include <string>
 

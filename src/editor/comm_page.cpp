@@ -122,13 +122,19 @@ void Comm_Page::ComboCOMM_Click(int Index) {
   // A box with no selection stores nothing.
   switch (Index) {
     case 0: Set_Interface_Type(); break;
-    case 1: if (li >= 0) m.RX_BAUDRATE = Byte_To_Hex(li); break;
-    case 2: if (li >= 0) m.TX_BAUDRATE = Byte_To_Hex(li); break;
+    case 1:
+      if (li >= 0) m.RX_BAUDRATE = Byte_To_Hex(li);
+      break;
+    case 2:
+      if (li >= 0) m.TX_BAUDRATE = Byte_To_Hex(li);
+      break;
     case 3:
       if (li >= 0) {
         flags &= 0xFC;
-        if (li == 1) flags |= 0x03;
-        else if (li == 2) flags |= 0x02;
+        if (li == 1)
+          flags |= 0x03;
+        else if (li == 2)
+          flags |= 0x02;
       }
       break;
     case 4:
@@ -141,18 +147,26 @@ void Comm_Page::ComboCOMM_Click(int Index) {
       // Bit 3 set means "ON", the sense the loader shows.
       if (li >= 0) flags = li == 0 ? (flags | 0x08) : (flags & 0xF7);
       break;
-    case 7: if (li >= 0) m.Tx_Protocol = Byte_To_Hex(li); break;
-    case 8: if (li >= 0) m.SW_Handshake = Byte_To_Hex(li); break;
+    case 7:
+      if (li >= 0) m.Tx_Protocol = Byte_To_Hex(li);
+      break;
+    case 8:
+      if (li >= 0) m.SW_Handshake = Byte_To_Hex(li);
+      break;
     case 9:
       if (li >= 0) m.Net_Type = Byte_To_Hex(li);
       Update_COMM_Mode();
       break;
-    case 10: if (li >= 0) m.Net_Address = Byte_To_Hex(li); break;
+    case 10:
+      if (li >= 0) m.Net_Address = Byte_To_Hex(li);
+      break;
     case 11:
       if (li >= 0) m.Net_Protocol = Byte_To_Hex(li);
       Update_COMM_Default();
       break;
-    case 12: if (li >= 0) m.Net_Baudrate = Byte_To_Hex(li); break;
+    case 12:
+      if (li >= 0) m.Net_Baudrate = Byte_To_Hex(li);
+      break;
   }
   m.COMMCFG_BAK = Byte_To_Hex(flags);
 }

@@ -22,8 +22,7 @@ Demo_Layout Demo_Layout_Of(const Firmware_Profile& profile) {
   return Demo_Layout::None;
 }
 
-Demo_Frame::Demo_Frame(Editor_Context& ctx, QWidget* parent)
-    : QGroupBox("Register Demo", parent), ctx_(ctx) {
+Demo_Frame::Demo_Frame(Editor_Context& ctx, QWidget* parent) : QGroupBox("Register Demo", parent), ctx_(ctx) {
   setObjectName("FrameDemo");
   DemoMode = new QCheckBox(" Demo On Power Up ");
   DemoMode->setObjectName("DemoMode");
@@ -49,9 +48,9 @@ Demo_Frame::Demo_Frame(Editor_Context& ctx, QWidget* parent)
   grid->addWidget(speed_label_, 2, 0);
   grid->addWidget(DemoSpeed, 2, 1);
 
-  for (QWidget* w : {static_cast<QWidget*>(CharacterList), static_cast<QWidget*>(DemoType),
-                     static_cast<QWidget*>(DemoSpeed), static_cast<QWidget*>(type_label_),
-                     static_cast<QWidget*>(speed_label_)}) {
+  for (QWidget* w :
+       {static_cast<QWidget*>(CharacterList), static_cast<QWidget*>(DemoType), static_cast<QWidget*>(DemoSpeed),
+        static_cast<QWidget*>(type_label_), static_cast<QWidget*>(speed_label_)}) {
     w->setVisible(false);
   }
 

@@ -52,8 +52,8 @@ QGroupBox* Make_Frame(QWidget* parent, const char* name, const QString& caption)
 }
 
 // One label and its combo box in the next row of a frame's grid.
-Pick_List* Add_Row(QGridLayout* grid, QWidget* frame, int label_index, const QString& caption,
-                   const QString& base, int index, const QStringList& items) {
+Pick_List* Add_Row(QGridLayout* grid, QWidget* frame, int label_index, const QString& caption, const QString& base,
+                   int index, const QStringList& items) {
   const int row = grid->count() == 0 ? 0 : grid->rowCount();
   grid->addWidget(Make_Label(frame, label_index, caption), row, 0);
   Pick_List* combo = Make_Combo(frame, base, index, items);
@@ -81,9 +81,7 @@ QString To_QString(const std::string& bytes) {
 
 }  // namespace
 
-Exception_Page::Exception_Page(Editor_Context& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx) {
-  Build();
-}
+Exception_Page::Exception_Page(Editor_Context& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx) { Build(); }
 
 void Exception_Page::Build() {
   setObjectName(QStringLiteral("Exception_Page"));

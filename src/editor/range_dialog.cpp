@@ -51,8 +51,8 @@ void Fit_Width(QLineEdit* field, int digits) {
 
 }  // namespace
 
-frmSetRange::frmSetRange(QWidget* main_window, Editor_Context& ctx, Pick_List* entry_selector,
-                         QLabel* range_first, QLabel* range_second)
+frmSetRange::frmSetRange(QWidget* main_window, Editor_Context& ctx, Pick_List* entry_selector, QLabel* range_first,
+                         QLabel* range_second)
     : QDialog(nullptr),
       ctx_(ctx),
       main_window_(main_window),
@@ -188,10 +188,14 @@ void frmSetRange::keyPressEvent(QKeyEvent* event) {
 
 bool frmSetRange::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::FocusOut) {
-    if (watched == Range_Hi) Range_Hi_LostFocus();
-    else if (watched == Range_Low) Range_Low_LostFocus();
-    else if (watched == SubRange_Hi) SubRange_Hi_LostFocus();
-    else if (watched == SubRange_Low) SubRange_Low_LostFocus();
+    if (watched == Range_Hi)
+      Range_Hi_LostFocus();
+    else if (watched == Range_Low)
+      Range_Low_LostFocus();
+    else if (watched == SubRange_Hi)
+      SubRange_Hi_LostFocus();
+    else if (watched == SubRange_Low)
+      SubRange_Low_LostFocus();
   }
   return QDialog::eventFilter(watched, event);
 }

@@ -24,8 +24,8 @@ class frmSetRange : public QDialog {
   // Creates and loads the dialog for the entry picked in `entry_selector`
   // (item k is entry k + 1), or returns the one already open over
   // `main_window`. It is not shown yet: Show_Dialog does that.
-  static frmSetRange* Load(QWidget* main_window, Editor_Context& ctx, Pick_List* entry_selector,
-                           QLabel* range_first, QLabel* range_second);
+  static frmSetRange* Load(QWidget* main_window, Editor_Context& ctx, Pick_List* entry_selector, QLabel* range_first,
+                           QLabel* range_second);
   // The dialog open over `main_window`, or nullptr.
   static frmSetRange* Find(QWidget* main_window);
 

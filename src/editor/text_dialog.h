@@ -24,8 +24,7 @@ class frmSetEXCPSTR : public QDialog {
   // Opens the dialog for `target` over `main_window` without waiting, or
   // re-targets the one already open there. An empty `caption` keeps the
   // dialog's own caption, "EXCEPTION STRING SETUP".
-  static frmSetEXCPSTR* Open(QWidget* main_window, Caption_Label* target,
-                             const QString& caption = QString());
+  static frmSetEXCPSTR* Open(QWidget* main_window, Caption_Label* target, const QString& caption = QString());
   // The dialog open over `main_window`, or nullptr.
   static frmSetEXCPSTR* Find(QWidget* main_window);
 

@@ -11,8 +11,7 @@
 
 // BLNKVAL per SCREEN BLANK item: 256 minus the seconds shown, 00 for "NONE"
 // and "RTS".
-static constexpr int Blank_Codes[13] = {0xFF, 0xFD, 0xFB, 0xF6, 0xF1, 0xEC, 0xE2,
-                                        0xC4, 0x88, 0x4C, 0x10, 0x00, 0x00};
+static constexpr int Blank_Codes[13] = {0xFF, 0xFD, 0xFB, 0xF6, 0xF1, 0xEC, 0xE2, 0xC4, 0x88, 0x4C, 0x10, 0x00, 0x00};
 static constexpr int Blank_RTS_Item = 12;
 
 // DSPCFG_BAK bit of the flag rows, by member (0 for the rows without one).
@@ -31,7 +30,7 @@ int Display_Line_Target(int td, int ti, int dl) {
 }
 
 Text_Page::Text_Page(Editor_Context& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx) {
-  static const char* const captions[9] = {"SCREEN BLANK",  "DISPLAY LINE", "DISPLAY FORMAT",
+  static const char* const captions[9] = {"SCREEN BLANK",  "DISPLAY LINE",   "DISPLAY FORMAT",
                                           "LINE COMPRESS", "LINE JUSTIFIED", "SCROLL DELAY",
                                           "DISPLAY",       "SPACE COMPRESS", "DISPLAY CHARACTER / LINE"};
   Frame3 = new QGroupBox("Text Display Settings");
@@ -88,8 +87,8 @@ void Text_Page::ComboDIP_Click(int Index) {
     case 1: {
       Pick_List* td = Time_Date_Box(0);
       Pick_List* ti = Time_Date_Box(5);
-      const int target = Display_Line_Target(td ? td->List_Index() : -1, ti ? ti->List_Index() : -1,
-                                             ComboDIP[1]->List_Index());
+      const int target =
+          Display_Line_Target(td ? td->List_Index() : -1, ti ? ti->List_Index() : -1, ComboDIP[1]->List_Index());
       if (target >= 0) ComboDIP[1]->Set_List_Index(target);
       const int li = ComboDIP[1]->List_Index();
       if (li >= 0) m.DSPLINES_BAK = Byte_To_Hex(li + 1);

@@ -82,8 +82,7 @@ std::string Two_Digits(int n) {
 // ---------------------------------------------------------------------------
 // Clock_Entry
 
-Clock_Entry::Clock_Entry(Editor_Context& ctx, QWidget* parent)
-    : QWidget(parent), ctx_(ctx), clock_(Read_System_Clock) {
+Clock_Entry::Clock_Entry(Editor_Context& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx), clock_(Read_System_Clock) {
   auto make = [](const QString& name, const QStringList& items) {
     auto* box = new Pick_List;
     box->setObjectName(name);
@@ -364,7 +363,9 @@ void Time_Page::ComboTD_Click(int Index) {
   switch (Index) {
     case 1: m.TIME_FORMAT_BAK = Byte_To_Hex(li); break;
     case 2: m.DATE_FORMAT_BAK = Byte_To_Hex(li); break;
-    case 3: if (li < 6) m.DAYLIGHT_BAK = Byte_To_Hex(Daylight_Codes[li]); break;
+    case 3:
+      if (li < 6) m.DAYLIGHT_BAK = Byte_To_Hex(Daylight_Codes[li]);
+      break;
     case 4: m.TD_LOCKING_BAK = Byte_To_Hex(li); break;
     case 0:
     case 5: {

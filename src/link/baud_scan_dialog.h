@@ -10,22 +10,22 @@ class QPushButton;
 class Remote_Link;
 
 class frmScanBProgress : public QWidget {
-    Q_OBJECT
-public:
-    explicit frmScanBProgress(Remote_Link& link);
+  Q_OBJECT
+ public:
+  explicit frmScanBProgress(Remote_Link& link);
 
-    void Form_Load();
-    void Form_Unload();
-    // Cancel: the user's disconnect, then the dialog closes.
-    void Command1_Click();
+  void Form_Load();
+  void Form_Unload();
+  // Cancel: the user's disconnect, then the dialog closes.
+  void Command1_Click();
 
-    QLabel* Label1 = nullptr;
-    QProgressBar* ScanProgressBar1 = nullptr;  // 0 to 10
-    QPushButton* Command1 = nullptr;
+  QLabel* Label1 = nullptr;
+  QProgressBar* ScanProgressBar1 = nullptr;  // 0 to 10
+  QPushButton* Command1 = nullptr;
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
+ protected:
+  void closeEvent(QCloseEvent* event) override;
 
-private:
-    Remote_Link& link_;
+ private:
+  Remote_Link& link_;
 };

@@ -6,16 +6,16 @@
 #include <memory>
 
 class Link_Timer {
-public:
-    virtual ~Link_Timer() = default;
-    // Starts a stopped timer; a running one keeps its phase.
-    virtual void Start() = 0;
-    virtual void Stop() = 0;
-    virtual bool Is_Active() const = 0;
+ public:
+  virtual ~Link_Timer() = default;
+  // Starts a stopped timer; a running one keeps its phase.
+  virtual void Start() = 0;
+  virtual void Stop() = 0;
+  virtual bool Is_Active() const = 0;
 };
 
 class Link_Clock {
-public:
-    virtual ~Link_Clock() = default;
-    virtual std::unique_ptr<Link_Timer> Make_Timer(int interval_ms, std::function<void()> on_tick) = 0;
+ public:
+  virtual ~Link_Clock() = default;
+  virtual std::unique_ptr<Link_Timer> Make_Timer(int interval_ms, std::function<void()> on_tick) = 0;
 };

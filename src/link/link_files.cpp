@@ -5,30 +5,25 @@
 
 #include "platform/file_write.h"
 
-std::string Write_Whole_File(const std::string& path, std::string_view bytes)
-{
-    const QString name = QString::fromStdString(path);
-    const QFileInfo info(name);
-    if (!QDir().mkpath(info.absolutePath()))
-        return "Cannot create the folder " + info.absolutePath().toStdString();
-    QString why;
-    if (!Write_File_Atomically(name, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())), &why))
-        return why.toStdString();
-    return {};
+std::string Write_Whole_File(const std::string& path, std::string_view bytes) {
+  const QString name = QString::fromStdString(path);
+  const QFileInfo info(name);
+  if (!QDir().mkpath(info.absolutePath())) return "Cannot create the folder " + info.absolutePath().toStdString();
+  QString why;
+  if (!Write_File_Atomically(name, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())), &why))
+    return why.toStdString();
+  return {};
 }
 
-std::string Free_File_Name(const std::string& path)
-{
-    const QString name = QString::fromStdString(path);
-    if (!QFileInfo::exists(name))
-        return path;
-    const QFileInfo info(name);
-    const QString folder = info.absolutePath();
-    const QString base = info.completeBaseName();
-    const QString suffix = info.suffix().isEmpty() ? QString() : "." + info.suffix();
-    for (int n = 2;; ++n) {
-        const QString candidate = folder + "/" + base + " (" + QString::number(n) + ")" + suffix;
-        if (!QFileInfo::exists(candidate))
-            return candidate.toStdString();
-    }
+std::string Free_File_Name(const std::string& path) {
+  const QString name = QString::fromStdString(path);
+  if (!QFileInfo::exists(name)) return path;
+  const QFileInfo info(name);
+  const QString folder = info.absolutePath();
+  const QString base = info.completeBaseName();
+  const QString suffix = info.suffix().isEmpty() ? QString() : "." + info.suffix();
+  for (int n = 2;; ++n) {
+    const QString candidate = folder + "/" + base + " (" + QString::number(n) + ")" + suffix;
+    if (!QFileInfo::exists(candidate)) return candidate.toStdString();
+  }
 }

@@ -45,13 +45,11 @@ inline constexpr std::string_view Connection_Fail_Message =
     "                            !!! Remote Connection Fail. !!!\r\n"
     "Cable Disconnected Or Communication Setting Wrong ,Try Again";
 inline constexpr std::string_view Connection_Fail_Title = "- Connection Fail -";
-inline constexpr std::string_view Parity_Message =
-    "Check Parity and Data Bit Setting that Same ORX ,Try again !!!";
+inline constexpr std::string_view Parity_Message = "Check Parity and Data Bit Setting that Same ORX ,Try again !!!";
 inline constexpr std::string_view Time_Out_Message = "!!! Remote Connection Time out. !!!";
 inline constexpr std::string_view Time_Out_Title = "- Connection Time Out -";
 inline constexpr std::string_view Select_Comport_Message = "        Please Select Comport.";
-inline constexpr std::string_view Unplug_Message =
-    "         Unplugging RS-232 !!\r\n               Please Check.";
+inline constexpr std::string_view Unplug_Message = "         Unplugging RS-232 !!\r\n               Please Check.";
 inline constexpr std::string_view Master_Reset_Done_Message = "       Master Reset Done.";
 inline constexpr std::string_view Master_Reset_Fail_Message = "Cannot Master Reset to Device.";
 inline constexpr std::string_view Set_Time_Done_Message = "SET TIME DATE FINISHED.";
@@ -77,15 +75,15 @@ inline constexpr std::string_view Not_Connected_Caption = "Not Connected";
 
 // The states the link variables make up (no variable holds one).
 enum class Link_State {
-    Port_Closed,
-    Baud_Scanning,
-    Port_Open,
-    Access_Pending,
-    Access_Granted,
-    Uploading,
-    Download_Pending,
-    Downloading,
-    Setting_Time,
-    Loading_History,
-    Master_Resetting,
+  Port_Closed,
+  Baud_Scanning,
+  Port_Open,
+  Access_Pending,
+  Access_Granted,
+  Uploading,
+  Download_Pending,
+  Downloading,
+  Setting_Time,
+  Loading_History,
+  Master_Resetting,
 };

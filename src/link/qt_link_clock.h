@@ -5,10 +5,10 @@
 #include "link/link_clock.h"
 
 class Qt_Link_Clock : public Link_Clock {
-public:
-    explicit Qt_Link_Clock(double scale = 1.0) : scale_(scale) {}
-    std::unique_ptr<Link_Timer> Make_Timer(int interval_ms, std::function<void()> on_tick) override;
+ public:
+  explicit Qt_Link_Clock(double scale = 1.0) : scale_(scale) {}
+  std::unique_ptr<Link_Timer> Make_Timer(int interval_ms, std::function<void()> on_tick) override;
 
-private:
-    double scale_;
+ private:
+  double scale_;
 };

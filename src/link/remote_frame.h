@@ -16,30 +16,30 @@ class Remote_Link;
 class Remote_Picture;
 
 class Remote_Frame : public QWidget {
-    Q_OBJECT
-public:
-    explicit Remote_Frame(Remote_Link& link, QWidget* parent = nullptr);
+  Q_OBJECT
+ public:
+  explicit Remote_Frame(Remote_Link& link, QWidget* parent = nullptr);
 
-    // Mirrors the display state into the controls (the visibility of
-    // CmdUpDow(5) belongs to the release's window set-up and is left alone).
-    void Display_Changed(const Link_Display& display);
+  // Mirrors the display state into the controls (the visibility of
+  // CmdUpDow(5) belongs to the release's window set-up and is left alone).
+  void Display_Changed(const Link_Display& display);
 
-    QPushButton* cmdConnect = nullptr;
-    QPushButton* cmdDisConnect = nullptr;
-    // Upload, Download, SET TIME, LOAD HISTORY, Remote, MASTER RESET.
-    std::array<QPushButton*, 6> CmdUpDow{};
-    QLabel* lbConnectting = nullptr;
-    QLabel* lbRemoteAccess = nullptr;
-    // (0) no access, (1) upload, (2) download, (3) access held.
-    std::array<Remote_Picture*, 4> Picture1{};
-    // (0) "Downloading . . .", (1) "Uploading . . .".
-    std::array<QLabel*, 2> Label64{};
-    QProgressBar* vbalProgressBar1 = nullptr;
+  QPushButton* cmdConnect = nullptr;
+  QPushButton* cmdDisConnect = nullptr;
+  // Upload, Download, SET TIME, LOAD HISTORY, Remote, MASTER RESET.
+  std::array<QPushButton*, 6> CmdUpDow{};
+  QLabel* lbConnectting = nullptr;
+  QLabel* lbRemoteAccess = nullptr;
+  // (0) no access, (1) upload, (2) download, (3) access held.
+  std::array<Remote_Picture*, 4> Picture1{};
+  // (0) "Downloading . . .", (1) "Uploading . . .".
+  std::array<QLabel*, 2> Label64{};
+  QProgressBar* vbalProgressBar1 = nullptr;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
 
-private:
-    Remote_Link& link_;
+ private:
+  Remote_Link& link_;
 };

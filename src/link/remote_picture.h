@@ -6,17 +6,17 @@
 #include <QWidget>
 
 class Remote_Picture : public QWidget {
-    Q_OBJECT
-public:
-    enum class Kind { No_Access = 0, Upload = 1, Download = 2, Access = 3 };
-    explicit Remote_Picture(Kind kind, QWidget* parent = nullptr);
-    Kind Picture_Kind() const { return kind_; }
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
+  Q_OBJECT
+ public:
+  enum class Kind { No_Access = 0, Upload = 1, Download = 2, Access = 3 };
+  explicit Remote_Picture(Kind kind, QWidget* parent = nullptr);
+  Kind Picture_Kind() const { return kind_; }
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
+ protected:
+  void paintEvent(QPaintEvent* event) override;
 
-private:
-    Kind kind_;
+ private:
+  Kind kind_;
 };

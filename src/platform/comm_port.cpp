@@ -1,5 +1,13 @@
 #include "platform/comm_port.h"
 
+#include <fcntl.h>
+#include <grp.h>
+#include <poll.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <termios.h>
+#include <unistd.h>
 #include <QPointer>
 #include <QSocketNotifier>
 #include <QStringList>
@@ -9,15 +17,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
-#include <grp.h>
-#include <poll.h>
-#include <sys/file.h>
-#include <sys/ioctl.h>
-#include <sys/stat.h>
-#include <termios.h>
 #include <thread>
-#include <unistd.h>
 
 #include "platform/serial_speed.h"
 
@@ -41,8 +41,9 @@ QString Permission_Help(const QString& device) {
   if (::stat(device.toLocal8Bit().constData(), &st) != 0) return QString();
   const struct group* g = ::getgrgid(st.st_gid);
   const QString group = g != nullptr ? QString::fromLocal8Bit(g->gr_name) : QString::number(st.st_gid);
-  return QStringLiteral(" The device belongs to group \"%1\" with mode %2. Add your user to that group "
-                        "(for example: sudo usermod -aG %1 $USER), then log out and in again.")
+  return QStringLiteral(
+             " The device belongs to group \"%1\" with mode %2. Add your user to that group "
+             "(for example: sudo usermod -aG %1 $USER), then log out and in again.")
       .arg(group, Mode_Text(st.st_mode));
 }
 
@@ -91,7 +92,8 @@ std::optional<Line_Settings> Parse_Line_Settings(const QString& text, QString* w
     return std::nullopt;
   };
   const QStringList f = text.split(QLatin1Char(','));
-  if (f.size() != 4) return bad(QStringLiteral("expected baud rate, parity, data bits and stop bits, as in 9600,N,8,1"));
+  if (f.size() != 4)
+    return bad(QStringLiteral("expected baud rate, parity, data bits and stop bits, as in 9600,N,8,1"));
   auto whole_number = [](const QString& s, int& out) {
     if (s.isEmpty() || s.size() > 6) return false;
     for (const QChar c : s) {
@@ -103,12 +105,15 @@ std::optional<Line_Settings> Parse_Line_Settings(const QString& text, QString* w
   Line_Settings ls;
   if (!whole_number(f[0], ls.baud_rate) ||
       std::find(Baud_Rates.begin(), Baud_Rates.end(), ls.baud_rate) == Baud_Rates.end()) {
-    return bad(QStringLiteral("the baud rate must be one of 1200, 2400, 4800, 9600, 14400, 19200, 28800, 38400, "
-                              "57600 and 115200"));
+    return bad(
+        QStringLiteral("the baud rate must be one of 1200, 2400, 4800, 9600, 14400, 19200, 28800, 38400, "
+                       "57600 and 115200"));
   }
-  if (f[1].size() != 1 || !QStringLiteral("NOE").contains(f[1])) return bad(QStringLiteral("the parity must be N, O or E"));
+  if (f[1].size() != 1 || !QStringLiteral("NOE").contains(f[1]))
+    return bad(QStringLiteral("the parity must be N, O or E"));
   ls.parity = f[1].at(0).toLatin1();
-  if (f[2] != QLatin1String("7") && f[2] != QLatin1String("8")) return bad(QStringLiteral("the data bits must be 7 or 8"));
+  if (f[2] != QLatin1String("7") && f[2] != QLatin1String("8"))
+    return bad(QStringLiteral("the data bits must be 7 or 8"));
   ls.data_bits = f[2].toInt();
   if (f[3] != QLatin1String("1")) return bad(QStringLiteral("the stop bits must be 1"));
   ls.stop_bits = 1;
@@ -184,7 +189,8 @@ bool Comm_Port::Open_Device(const QString& device) {
       case ENXIO: return Fail(Comm_Error::Not_Found, base);
       case EACCES:
       case EPERM: return Fail(Comm_Error::Permission, base + Permission_Help(device));
-      case EBUSY: return Fail(Comm_Error::Busy, QStringLiteral("Cannot open %1: it is in use by another program.").arg(device));
+      case EBUSY:
+        return Fail(Comm_Error::Busy, QStringLiteral("Cannot open %1: it is in use by another program.").arg(device));
       default: return Fail(Comm_Error::Open_Failed, base);
     }
   }
@@ -244,20 +250,18 @@ bool Comm_Port::Apply_Settings() {
                 QStringLiteral("Cannot set %1 to %2: %3.").arg(device_, settings_.Text(), Errno_Text(errno)));
   }
   if (standard == B0 && !Set_Line_Speed(fd_, settings_.baud_rate)) {
-    return Fail(Comm_Error::Setup_Failed, QStringLiteral("Cannot set %1 to %2 baud: %3.")
-                                              .arg(device_)
-                                              .arg(settings_.baud_rate)
-                                              .arg(Errno_Text(errno)));
+    return Fail(
+        Comm_Error::Setup_Failed,
+        QStringLiteral("Cannot set %1 to %2 baud: %3.").arg(device_).arg(settings_.baud_rate).arg(Errno_Text(errno)));
   }
   // Some adapters round a speed they cannot make; refuse one that is off
   // by more than a UART tolerates. (Parity is not read back: a
   // pseudo-terminal drops it.)
   const int actual = Line_Speed(fd_);
   if (actual > 0 && std::abs(actual - settings_.baud_rate) * 100 > settings_.baud_rate * 3) {
-    return Fail(Comm_Error::Setup_Failed, QStringLiteral("%1 cannot run at %2 baud (it offers %3).")
-                                              .arg(device_)
-                                              .arg(settings_.baud_rate)
-                                              .arg(actual));
+    return Fail(
+        Comm_Error::Setup_Failed,
+        QStringLiteral("%1 cannot run at %2 baud (it offers %3).").arg(device_).arg(settings_.baud_rate).arg(actual));
   }
   return true;
 }
@@ -277,7 +281,9 @@ void Comm_Port::Close() {
       } else if (n < 0 && errno != EAGAIN && errno != EINTR) {
         break;
       } else {
-        struct pollfd p {fd_, POLLOUT, 0};
+        struct pollfd p {
+          fd_, POLLOUT, 0
+        };
         ::poll(&p, 1, 5);
       }
     }

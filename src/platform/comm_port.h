@@ -33,17 +33,17 @@ class QSocketNotifier;
 
 enum class Comm_Error {
   None,
-  Bad_Settings,   // settings text not of the form "<baud>,<N|O|E>,<7|8>,1"
-  No_Such_Port,   // port number outside 1..16, or no device behind it
-  Not_Found,      // the device does not exist
-  Permission,     // the user may not open the device
-  Busy,           // another program (or another Comm_Port) has it open
-  Already_Open,   // this port is open already
-  Open_Failed,    // any other reason the device would not open
-  Setup_Failed,   // the device refused the line settings
-  Not_Open,       // write to a closed port
-  Write_Failed,   // the device refused a write
-  Device_Lost,    // the device went away while open
+  Bad_Settings,  // settings text not of the form "<baud>,<N|O|E>,<7|8>,1"
+  No_Such_Port,  // port number outside 1..16, or no device behind it
+  Not_Found,     // the device does not exist
+  Permission,    // the user may not open the device
+  Busy,          // another program (or another Comm_Port) has it open
+  Already_Open,  // this port is open already
+  Open_Failed,   // any other reason the device would not open
+  Setup_Failed,  // the device refused the line settings
+  Not_Open,      // write to a closed port
+  Write_Failed,  // the device refused a write
+  Device_Lost,   // the device went away while open
 };
 
 // The ten baud rates the box runs at.

@@ -81,8 +81,8 @@ bool Write_In_Place(const QString& path, const QByteArray& data, QString* why) {
   if (written) return true;
   const QString reason = errno != 0 ? Errno_Text(errno) : QStringLiteral("the file could not be written in full");
   if (!Write_All_At_Start(file.fd, old)) {
-    return Fail(why, reason + QStringLiteral("; its old content could not be put back either (") +
-                         Errno_Text(errno) + QStringLiteral(")"));
+    return Fail(why, reason + QStringLiteral("; its old content could not be put back either (") + Errno_Text(errno) +
+                         QStringLiteral(")"));
   }
   return Fail(why, reason + QStringLiteral("; the old content is kept"));
 }

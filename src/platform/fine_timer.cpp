@@ -1,11 +1,11 @@
 #include "platform/fine_timer.h"
 
+#include <sys/timerfd.h>
+#include <unistd.h>
 #include <QSocketNotifier>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
-#include <sys/timerfd.h>
-#include <unistd.h>
 
 Fine_Timer::Fine_Timer(QObject* parent) : QObject(parent) {
   fd_ = ::timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);

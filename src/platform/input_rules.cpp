@@ -179,7 +179,8 @@ class Input_Rules : public QObject {
     if (focus == nullptr || focus == window || Is_Seen(focus)) return;
     QWidget* target = Place_Target(focus);
     Move_Focus(focus, target);
-    if (hidden_.control && (hidden_.control == focus || hidden_.control->isAncestorOf(focus))) hidden_.moved_to = target;
+    if (hidden_.control && (hidden_.control == focus || hidden_.control->isAncestorOf(focus)))
+      hidden_.moved_to = target;
   }
 
   void Move_Focus(QWidget* from, QWidget* to) {
@@ -256,9 +257,7 @@ QWidget* Cover_Of(const QWidget* w) {
   return nullptr;
 }
 
-bool Is_Seen(const QWidget* w) {
-  return w != nullptr && w->isVisibleTo(w->window()) && Cover_Of(w) == nullptr;
-}
+bool Is_Seen(const QWidget* w) { return w != nullptr && w->isVisibleTo(w->window()) && Cover_Of(w) == nullptr; }
 
 void Install_Input_Rules() {
   QCoreApplication* app = QCoreApplication::instance();

@@ -49,16 +49,17 @@ void Run_Program(const QString& program, const QStringList& arguments, Launch_Do
     finish(false, program + QStringLiteral(" could not be started (") + process->errorString() + QStringLiteral(")"));
     process->deleteLater();
   });
-  QObject::connect(process, &QProcess::finished, process, [process, finish, program](int code, QProcess::ExitStatus how) {
-    if (how != QProcess::NormalExit) {
-      finish(false, program + QStringLiteral(" stopped unexpectedly"));
-    } else if (code != 0) {
-      finish(false, program + QStringLiteral(" ended with status ") + QString::number(code));
-    } else {
-      finish(true, QString());
-    }
-    process->deleteLater();
-  });
+  QObject::connect(process, &QProcess::finished, process,
+                   [process, finish, program](int code, QProcess::ExitStatus how) {
+                     if (how != QProcess::NormalExit) {
+                       finish(false, program + QStringLiteral(" stopped unexpectedly"));
+                     } else if (code != 0) {
+                       finish(false, program + QStringLiteral(" ended with status ") + QString::number(code));
+                     } else {
+                       finish(true, QString());
+                     }
+                     process->deleteLater();
+                   });
   process->start(program, arguments);
 }
 

@@ -16,8 +16,7 @@ namespace {
 class Real_Ui final : public Ui_Seam {
  public:
   void Show_Message(const Shown_Message& message) override {
-    QMessageBox box(Icon(message.icon), message.title, QString(), QMessageBox::Ok,
-                    QApplication::activeWindow());
+    QMessageBox box(Icon(message.icon), message.title, QString(), QMessageBox::Ok, QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     QString text = message.text;
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
@@ -55,7 +54,8 @@ class Real_Ui final : public Ui_Seam {
     // Also when the event loop has not started yet: the queued call runs as
     // soon as it does.
     if (QCoreApplication* app = QCoreApplication::instance()) {
-      QMetaObject::invokeMethod(app, [code] { QCoreApplication::exit(code); }, Qt::QueuedConnection);
+      QMetaObject::invokeMethod(
+          app, [code] { QCoreApplication::exit(code); }, Qt::QueuedConnection);
     }
   }
 

@@ -74,8 +74,7 @@ void Pick_List::wheelEvent(QWheelEvent* event) {
 }
 
 bool Pick_List::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == view() && event->type() == QEvent::KeyPress &&
-      Is_Typing_Key(*static_cast<QKeyEvent*>(event))) {
+  if (watched == view() && event->type() == QEvent::KeyPress && Is_Typing_Key(*static_cast<QKeyEvent*>(event))) {
     return true;  // no keyboard search in the popup either
   }
   return QComboBox::eventFilter(watched, event);

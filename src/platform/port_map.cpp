@@ -29,8 +29,7 @@ Sort_Key Key_Of(const QString& path) {
 }  // namespace
 
 QStringList Order_Serial_Ports(QStringList devices) {
-  std::sort(devices.begin(), devices.end(),
-            [](const QString& a, const QString& b) { return Key_Of(a) < Key_Of(b); });
+  std::sort(devices.begin(), devices.end(), [](const QString& a, const QString& b) { return Key_Of(a) < Key_Of(b); });
   devices.removeDuplicates();
   return devices;
 }
@@ -56,8 +55,7 @@ QString Comm_Port_Device(const Registry& registry, int number) {
 std::vector<Port_Slot> Comm_Port_Map(const Registry& registry, const QStringList& machine_ports) {
   std::vector<Port_Slot> map;
   for (int n = First_Port_Number; n <= Last_Port_Number; ++n) {
-    const bool named =
-        !registry.Get_Reg_Value(QStringLiteral("Comm_Ports/COM%1").arg(n)).trimmed().isEmpty();
+    const bool named = !registry.Get_Reg_Value(QStringLiteral("Comm_Ports/COM%1").arg(n)).trimmed().isEmpty();
     map.push_back(Port_Slot{n, Comm_Port_Device(registry, n, machine_ports), named});
   }
   return map;

@@ -16,8 +16,8 @@ constexpr int Last_Port_Number = 16;
 
 struct Port_Slot {
   int number = 0;
-  QString device;             // empty when nothing stands behind the number
-  bool from_registry = false; // named by "Comm_Ports/COM<n>"
+  QString device;              // empty when nothing stands behind the number
+  bool from_registry = false;  // named by "Comm_Ports/COM<n>"
 };
 
 // The serial ports of the machine as device paths, in the order above.

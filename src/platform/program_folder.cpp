@@ -11,8 +11,8 @@ QString Program_Folder() {
 }
 
 QString Writable_Data_Folder() {
-  const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-                         QStringLiteral("/MUR/ORX Software");
+  const QString folder =
+      QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/MUR/ORX Software");
   QDir().mkpath(folder);
   return folder;
 }

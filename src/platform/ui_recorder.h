@@ -24,7 +24,8 @@ class Ui_Recorder : public Ui_Seam {
   ~Ui_Recorder() override {
     Install_Ui_Seam(before_);
     if (check_) {
-      for (const Expected& e : expected_) ADD_FAILURE() << "message box never shown: \"" << e.text.toStdString() << "\"";
+      for (const Expected& e : expected_)
+        ADD_FAILURE() << "message box never shown: \"" << e.text.toStdString() << "\"";
     }
   }
   Ui_Recorder(const Ui_Recorder&) = delete;

@@ -7,9 +7,7 @@ namespace {
 constexpr const char* Hold_Property = "orx_main_window_holds";
 }
 
-int Main_Window_Lock::Holds_On(const QWidget* window) {
-  return window ? window->property(Hold_Property).toInt() : 0;
-}
+int Main_Window_Lock::Holds_On(const QWidget* window) { return window ? window->property(Hold_Property).toInt() : 0; }
 
 void Main_Window_Lock::Hold(QWidget* window) {
   if (!window || held_) return;

@@ -152,8 +152,8 @@ void Dependent_Controls::OpSharp_Click(int Index) {
   const Firmware_Profile& p = ctx_.profile;
   const std::string& family = p.Firmware_Version;
   const int n = p.Release_Number();
-  const bool renumbered = (family == "V1300" && n >= 26) || family == "V1310" || (family == "V1324" && n >= 25) ||
-                          family == "V1334";
+  const bool renumbered =
+      (family == "V1300" && n >= 26) || family == "V1310" || (family == "V1324" && n >= 25) || family == "V1334";
   if (renumbered)
     Select_Sharp_V13(Index);
   else if (family == "V1300" || family == "V1324" || family == "V1400")

@@ -34,8 +34,7 @@ Pick_List* Add_Row(QFormLayout* rows, QWidget* frame, const QString& caption, co
   return combo;
 }
 
-QPushButton* Add_Button(QVBoxLayout* column, QWidget* frame, const QString& caption,
-                        const QString& name) {
+QPushButton* Add_Button(QVBoxLayout* column, QWidget* frame, const QString& caption, const QString& name) {
   auto* button = new QPushButton(caption, frame);
   button->setObjectName(name);
   button->setAutoDefault(false);
@@ -93,8 +92,8 @@ frmMicros::frmMicros(Editor_Context ctx, QWidget* main_window)
                           {QStringLiteral("PRINTER"), QStringLiteral("VIDEO")});
     ComboMODE = Add_Row(rows, frmIDN, QStringLiteral("MODE:"), QStringLiteral("ComboMODE"),
                         {QStringLiteral("TAP"), QStringLiteral("EMULATE")});
-    ComboMICROSADD = Add_Row(rows, frmIDN, QStringLiteral("DEVICE ADDRESS:"),
-                             QStringLiteral("ComboMICROSADD"), Any_And_Numbers(15));
+    ComboMICROSADD =
+        Add_Row(rows, frmIDN, QStringLiteral("DEVICE ADDRESS:"), QStringLiteral("ComboMICROSADD"), Any_And_Numbers(15));
     cmdSetMicros = Add_Button(column, frmIDN, QStringLiteral("SET"), QStringLiteral("cmdSetMicros"));
   }
 
@@ -108,9 +107,8 @@ frmMicros::frmMicros(Editor_Context ctx, QWidget* main_window)
     const struct {
       const char* caption;
       int last;
-    } isn_rows[8] = {{"SOURCE TYPE:", 9},  {"SRC ISN GNA:", 32}, {"SRC ISN LNA:", 32},
-                     {"SRC IDN ID:", 15},  {"DESTIN TYPE:", 9},  {"DST ISN GNA:", 32},
-                     {"DST ISN LNA:", 32}, {"DST IDN ID:", 15}};
+    } isn_rows[8] = {{"SOURCE TYPE:", 9}, {"SRC ISN GNA:", 32}, {"SRC ISN LNA:", 32}, {"SRC IDN ID:", 15},
+                     {"DESTIN TYPE:", 9}, {"DST ISN GNA:", 32}, {"DST ISN LNA:", 32}, {"DST IDN ID:", 15}};
     for (int k = 0; k < 8; ++k)
       ComboISN[k] = Add_Row(rows, frmISN, QString::fromLatin1(isn_rows[k].caption),
                             Control_Name(QStringLiteral("ComboISN"), k), Any_And_Numbers(isn_rows[k].last));

@@ -12,8 +12,7 @@ namespace {
 constexpr int Upload_Operation = 1;
 }
 
-Micros_Menu::Micros_Menu(Editor_Context ctx, QWidget* page, QWidget* main_window,
-                         std::function<int()> operation_code)
+Micros_Menu::Micros_Menu(Editor_Context ctx, QWidget* page, QWidget* main_window, std::function<int()> operation_code)
     : ctx_(ctx), page_(page), main_window_(main_window), operation_code_(std::move(operation_code)) {}
 
 Micros_Menu::~Micros_Menu() {
@@ -23,9 +22,7 @@ Micros_Menu::~Micros_Menu() {
   }
 }
 
-frmMicros* Micros_Menu::Dialog() const {
-  return dialog_ && !dialog_->Closed() ? dialog_.data() : nullptr;
-}
+frmMicros* Micros_Menu::Dialog() const { return dialog_ && !dialog_->Closed() ? dialog_.data() : nullptr; }
 
 void Micros_Menu::Close_Dialog() {
   if (frmMicros* d = Dialog()) d->close();

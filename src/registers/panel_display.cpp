@@ -269,8 +269,7 @@ static bool Run_Step(const Step& step, Panel_Run& run) {
         if (!alt.when || alt.when(run)) return Run_Steps(alt.steps, run);
       }
       return true;
-    case Step_Kind::Special:
-      return step.special ? step.special(run) : false;
+    case Step_Kind::Special: return step.special ? step.special(run) : false;
   }
   return false;
 }

@@ -28,16 +28,18 @@ class Register_Page;
 // with Hex_To_Int, when the case starts (so a handler raised by one step
 // cannot change what a later step shows).
 enum class Value_Source {
-  Fixed,     // the step's own number
-  M,         // REGTYPE_MINOR, the model code
-  S,         // Register_Sub_Option
-  B2,        // Register_Model_Byte_2
-  U,         // UNITADDR
-  G,         // GTITLE_NF_BAK
-  D,         // DV_ADDRIND_BAK
-  T1, T2, T3,  // TCIADDBAK_1 (right digit) .. TCIADDBAK_3 (left digit)
-  IP,        // IPADDRESS(number), number 1..4
-  M_Bit,     // bit `number` of m: 1 when set, 0 when clear
+  Fixed,  // the step's own number
+  M,      // REGTYPE_MINOR, the model code
+  S,      // Register_Sub_Option
+  B2,     // Register_Model_Byte_2
+  U,      // UNITADDR
+  G,      // GTITLE_NF_BAK
+  D,      // DV_ADDRIND_BAK
+  T1,
+  T2,
+  T3,     // TCIADDBAK_1 (right digit) .. TCIADDBAK_3 (left digit)
+  IP,     // IPADDRESS(number), number 1..4
+  M_Bit,  // bit `number` of m: 1 when set, 0 when clear
 };
 
 struct Value {
@@ -66,21 +68,21 @@ struct Panel_Run {
 using Condition = std::function<bool(const Panel_Run&)>;
 
 enum class Step_Kind {
-  Show_Panel,     // panel
-  Panel_Caption,  // panel, text
-  Place_Panel,    // panel, rect (twips; -1 fields kept)
-  Select_Option,  // control = array base, value = member index
-  Select_Single,  // control = a single option button
-  Select_Item,    // control = list name, value = position
-  Set_Caption,    // control = option, label or frame name, text
-  Show_Control,   // control
-  Hide_Control,   // control
-  Fill_List,      // control = list name, items (replaced without raising anything)
-  Write_Setting,  // field, text
-  Call_Routine,   // control = routine name, value = its argument
-  Select_Outside, // control = a list outside the register page (found in the window), value
-  Choose,         // the first alternative whose condition holds runs; none: nothing
-  Special,        // special(run) -> false fails the step
+  Show_Panel,      // panel
+  Panel_Caption,   // panel, text
+  Place_Panel,     // panel, rect (twips; -1 fields kept)
+  Select_Option,   // control = array base, value = member index
+  Select_Single,   // control = a single option button
+  Select_Item,     // control = list name, value = position
+  Set_Caption,     // control = option, label or frame name, text
+  Show_Control,    // control
+  Hide_Control,    // control
+  Fill_List,       // control = list name, items (replaced without raising anything)
+  Write_Setting,   // field, text
+  Call_Routine,    // control = routine name, value = its argument
+  Select_Outside,  // control = a list outside the register page (found in the window), value
+  Choose,          // the first alternative whose condition holds runs; none: nothing
+  Special,         // special(run) -> false fails the step
 };
 
 struct Step;

@@ -20,9 +20,9 @@ struct Twips_Rect {
 
 struct Ctl_Decl {
   Ctl_Kind kind = Ctl_Kind::Label;
-  std::string base;     // "OpDelta", "ComboAddress", "IBMFrame"
-  int index = -1;       // member index in its array, -1 for a control of its own
-  std::string caption;  // label, option, button or frame caption
+  std::string base;                // "OpDelta", "ComboAddress", "IBMFrame"
+  int index = -1;                  // member index in its array, -1 for a control of its own
+  std::string caption;             // label, option, button or frame caption
   std::vector<std::string> items;  // list items in order (the position is the code)
   bool hidden = false;             // hidden at design time
   // Cell in the parent frame's grid; controls that share a cell lie in one place.
@@ -37,9 +37,9 @@ struct Ctl_Decl {
 };
 
 struct Panel_Decl {
-  int index = 0;       // k of frmAddress(k)
-  std::string title;   // design caption ("" for none)
-  Twips_Rect geometry; // on the register page
+  int index = 0;        // k of frmAddress(k)
+  std::string title;    // design caption ("" for none)
+  Twips_Rect geometry;  // on the register page
   std::vector<Ctl_Decl> controls;
 };
 

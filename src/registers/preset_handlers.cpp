@@ -6,9 +6,7 @@
 
 Port_Presets::Port_Presets(Editor_Context ctx, QWidget* page) : ctx_(ctx), page_(page) {}
 
-Pick_List* Port_Presets::Page_List(const QString& name) const {
-  return Find_Control<Pick_List>(page_.data(), name);
-}
+Pick_List* Port_Presets::Page_List(const QString& name) const { return Find_Control<Pick_List>(page_.data(), name); }
 
 int Port_Presets::Page_List_Index(const QString& name) const {
   const Pick_List* box = Page_List(name);

@@ -29,12 +29,9 @@ struct Startup_Member {
 };
 
 static constexpr Startup_Member Startup_Members[] = {
-    {"OpSharp(9)", "V1300", {"R26", "R27", nullptr}},
-    {"OpSharp(9)", "V1310", {"R1", nullptr, nullptr}},
-    {"OpRI_QT2(10)", "V1324", {"R25", "R26", nullptr}},
-    {"OpRI_QT2(10)", "V1334", {"R1", nullptr, nullptr}},
-    {"SharpOP(26)", "V1400", {"R11", "R12", nullptr}},
-    {"IBMOP(7)", "V1400", {"R12", nullptr, nullptr}},
+    {"OpSharp(9)", "V1300", {"R26", "R27", nullptr}},   {"OpSharp(9)", "V1310", {"R1", nullptr, nullptr}},
+    {"OpRI_QT2(10)", "V1324", {"R25", "R26", nullptr}}, {"OpRI_QT2(10)", "V1334", {"R1", nullptr, nullptr}},
+    {"SharpOP(26)", "V1400", {"R11", "R12", nullptr}},  {"IBMOP(7)", "V1400", {"R12", nullptr, nullptr}},
     {"IBMOP(8)", "V1400", {"R12", nullptr, nullptr}},
 };
 
@@ -84,7 +81,8 @@ void Register_Page::Build() {
   for (std::size_t k = 0; k < frmAddress.size(); ++k) {
     if (frmAddress[k] == nullptr) continue;
     const Twips_Rect& t = twips_[k];
-    leftmost = std::min(leftmost, Twips_To_X(t.left + t.width) - std::max(Twips_To_X(t.width), frmAddress[k]->sizeHint().width()));
+    leftmost = std::min(
+        leftmost, Twips_To_X(t.left + t.width) - std::max(Twips_To_X(t.width), frmAddress[k]->sizeHint().width()));
   }
   origin_x_ = std::max(0, Twips_To_X(120) - leftmost);
 
@@ -92,7 +90,8 @@ void Register_Page::Build() {
   ComboReg->setGeometry(origin_x_ + Twips_To_X(ComboReg_Place.left), Twips_To_Y(ComboReg_Place.top),
                         Twips_To_X(ComboReg_Place.width), combo_height);
   Label46->setGeometry(ComboReg->x() - Twips_To_X(120) - label_size.width(),
-                       ComboReg->y() + (combo_height - label_size.height()) / 2, label_size.width(), label_size.height());
+                       ComboReg->y() + (combo_height - label_size.height()) / 2, label_size.width(),
+                       label_size.height());
 
   int right = ComboReg->geometry().right();
   int bottom = ComboReg->geometry().bottom();
@@ -125,8 +124,7 @@ void Register_Page::Connect_Click(const Ctl_Decl& decl, QWidget* widget) {
               [this, base, index]() { Control_Click(base, index); });
       break;
     case Ctl_Kind::Label:
-    case Ctl_Kind::Frame:
-      break;
+    case Ctl_Kind::Frame: break;
   }
 }
 
@@ -160,16 +158,16 @@ Pick_List* Register_Page::List(std::string_view base, int index) const {
   return qobject_cast<Pick_List*>(Member(base, index));
 }
 
-QGroupBox* Register_Page::Frame(std::string_view name) const {
-  return qobject_cast<QGroupBox*>(Control(name));
-}
+QGroupBox* Register_Page::Frame(std::string_view name) const { return qobject_cast<QGroupBox*>(Control(name)); }
 
 int Register_Page::Member_Count(std::string_view base) const {
   if (controls_.find(base) != controls_.end()) return 1;
   int count = 0;
   const std::string prefix = std::string(base) + "(";
-  for (auto it = controls_.lower_bound(prefix); it != controls_.end() && it->first.compare(0, prefix.size(), prefix) == 0; ++it) {
-    if (it->second.decl != nullptr && it->second.decl->base == base) count = std::max(count, it->second.decl->index + 1);
+  for (auto it = controls_.lower_bound(prefix);
+       it != controls_.end() && it->first.compare(0, prefix.size(), prefix) == 0; ++it) {
+    if (it->second.decl != nullptr && it->second.decl->base == base)
+      count = std::max(count, it->second.decl->index + 1);
   }
   return count;
 }
@@ -335,10 +333,6 @@ bool Register_Page::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-int Register_Page::Twips_To_X(int twips) const {
-  return static_cast<int>(std::lround(twips * logicalDpiX() / 1440.0));
-}
+int Register_Page::Twips_To_X(int twips) const { return static_cast<int>(std::lround(twips * logicalDpiX() / 1440.0)); }
 
-int Register_Page::Twips_To_Y(int twips) const {
-  return static_cast<int>(std::lround(twips * logicalDpiY() / 1440.0));
-}
+int Register_Page::Twips_To_Y(int twips) const { return static_cast<int>(std::lround(twips * logicalDpiY() / 1440.0)); }

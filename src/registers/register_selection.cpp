@@ -152,17 +152,15 @@ void Register_Selection::Load_Selected(int position, bool revisit) {
   bool read = true;
   switch (ctx_.profile.Layout()) {
     case Image_Layout::V14_Full:
-      result = Split_Image_Text_V14Full(Image_Text, ctx_.model, ctx_.profile, ctx_.image_flags,
-                                        ctx_.flags.Image_Loaded);
+      result =
+          Split_Image_Text_V14Full(Image_Text, ctx_.model, ctx_.profile, ctx_.image_flags, ctx_.flags.Image_Loaded);
       break;
     case Image_Layout::V14_Short:
     case Image_Layout::V13_Base:
     case Image_Layout::V13_Extended:
       result = Split_Image_Text(Image_Text, ctx_.model, ctx_.profile, ctx_.image_flags, ctx_.flags.Image_Loaded);
       break;
-    case Image_Layout::None:
-      read = false;
-      break;
+    case Image_Layout::None: read = false; break;
   }
   if (read && result == Read_Result::System_File_Error) {
     Default_File_Failed(Latin1(System_File_Error_Message));

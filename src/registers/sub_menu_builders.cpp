@@ -46,17 +46,13 @@ Register_Sub_Menus::~Register_Sub_Menus() {
   }
 }
 
-bool Register_Sub_Menus::Casio_Has_SubMenu(int Index) {
-  return Index == 18 || !Casio_Model_Text(Index).isEmpty();
-}
+bool Register_Sub_Menus::Casio_Has_SubMenu(int Index) { return Index == 18 || !Casio_Model_Text(Index).isEmpty(); }
 bool Register_Sub_Menus::Sharp_Has_SubMenu(int Index) {
   return Index == 12 || Index == 19 || Index == 21 || Index == 22;
 }
 bool Register_Sub_Menus::Tec_Has_SubMenu(int Index) { return Index == 9; }
 
-FrmSubMenu* Register_Sub_Menus::Dialog() const {
-  return dialog_ && !dialog_->Closed() ? dialog_.data() : nullptr;
-}
+FrmSubMenu* Register_Sub_Menus::Dialog() const { return dialog_ && !dialog_->Closed() ? dialog_.data() : nullptr; }
 
 void Register_Sub_Menus::Close_Dialog() {
   if (FrmSubMenu* d = Dialog()) d->close();
@@ -75,8 +71,7 @@ FrmSubMenu* Register_Sub_Menus::Prepare(const QString& title, bool with_layout) 
 }
 
 void Register_Sub_Menus::Enable_Button(const char* name, bool enabled) {
-  if (auto* button = Find_Control<QPushButton>(page_.data(), QString::fromLatin1(name)))
-    button->setEnabled(enabled);
+  if (auto* button = Find_Control<QPushButton>(page_.data(), QString::fromLatin1(name))) button->setEnabled(enabled);
 }
 
 void Register_Sub_Menus::Show_Dialog(FrmSubMenu* d) {

@@ -60,8 +60,7 @@ FrmSubMenu::FrmSubMenu(Editor_Context ctx, QWidget* main_window)
     Combo1[i]->setObjectName(Control_Name(QStringLiteral("Combo1"), i));
     frame2_rows->addWidget(Label1[i], i, 0);
     frame2_rows->addWidget(Combo1[i], i, 1);
-    connect(Combo1[i], &QComboBox::currentIndexChanged, this,
-            [this, i](int) { Combo1_Click(i); });
+    connect(Combo1[i], &QComboBox::currentIndexChanged, this, [this, i](int) { Combo1_Click(i); });
   }
   Combo1[1]->Fill({QStringLiteral("TAPPING"), QStringLiteral("EMULATING")});
   {

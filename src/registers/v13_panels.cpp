@@ -21,12 +21,13 @@ Alternative Otherwise(std::vector<Step> steps) { return Alternative{Condition{},
 
 // A panel titled by the case, one control set from a loaded value, shown.
 Panel_Case Titled_Option(std::string type, int RTI::*entry, int panel, std::string caption, std::string options) {
-  return Case(std::move(type), entry, {Panel_Caption(panel, std::move(caption)), Select_Option(std::move(options), Loaded::m),
-                                       Show_Panel(panel)});
+  return Case(
+      std::move(type), entry,
+      {Panel_Caption(panel, std::move(caption)), Select_Option(std::move(options), Loaded::m), Show_Panel(panel)});
 }
 Panel_Case Titled_List(std::string type, int RTI::*entry, int panel, std::string caption, std::string list) {
-  return Case(std::move(type), entry, {Panel_Caption(panel, std::move(caption)), Select_Item(std::move(list), Loaded::m),
-                                       Show_Panel(panel)});
+  return Case(std::move(type), entry,
+              {Panel_Caption(panel, std::move(caption)), Select_Item(std::move(list), Loaded::m), Show_Panel(panel)});
 }
 Panel_Case Design_Option(std::string type, int RTI::*entry, int panel, std::string options) {
   return Case(std::move(type), entry, {Select_Option(std::move(options), Loaded::m), Show_Panel(panel)});
@@ -35,17 +36,12 @@ Panel_Case Design_Option(std::string type, int RTI::*entry, int panel, std::stri
 // The IP address and information flags (panel 30), or the address alone
 // (panel 21, early V1300 releases).
 std::vector<Step> Tcpip_Info_Steps() {
-  return {Show_Panel(30),
-          Select_Item("ComboTCPIP(4)", Ip_Octet(1)),
-          Select_Item("ComboTCPIP(5)", Ip_Octet(2)),
-          Select_Item("ComboTCPIP(6)", Ip_Octet(3)),
-          Select_Item("ComboTCPIP(7)", Ip_Octet(4)),
+  return {Show_Panel(30), Select_Item("ComboTCPIP(4)", Ip_Octet(1)), Select_Item("ComboTCPIP(5)", Ip_Octet(2)),
+          Select_Item("ComboTCPIP(6)", Ip_Octet(3)), Select_Item("ComboTCPIP(7)", Ip_Octet(4)),
           // Each flag's handler writes back its own bit only, so the bits
           // read at the start are those a fresh read would give.
-          Select_Item("ComboTCPINFO(0)", Bit_Of_M(0)),
-          Select_Item("ComboTCPINFO(1)", Bit_Of_M(1)),
-          Select_Item("ComboTCPINFO(2)", Bit_Of_M(2)),
-          Select_Item("ComboTCPINFO(3)", Bit_Of_M(3))};
+          Select_Item("ComboTCPINFO(0)", Bit_Of_M(0)), Select_Item("ComboTCPINFO(1)", Bit_Of_M(1)),
+          Select_Item("ComboTCPINFO(2)", Bit_Of_M(2)), Select_Item("ComboTCPINFO(3)", Bit_Of_M(3))};
 }
 std::vector<Step> Tcpip_Address_Steps() {
   return {Show_Panel(21), Select_Item("ComboTCPIP(0)", Ip_Octet(1)), Select_Item("ComboTCPIP(1)", Ip_Octet(2)),
@@ -79,7 +75,8 @@ Panel_Case Dip_Mixed(std::string type, int RTI::*entry, std::vector<std::string>
 }
 
 // Panel 26 serves two types; each sets the three option captions it needs.
-Panel_Case Option_Captions_26(std::string type, int RTI::*entry, std::string caption, std::vector<std::string> captions) {
+Panel_Case Option_Captions_26(std::string type, int RTI::*entry, std::string caption,
+                              std::vector<std::string> captions) {
   std::vector<Step> steps{Panel_Caption(26, std::move(caption))};
   for (std::size_t i = 0; i < captions.size(); ++i)
     steps.push_back(Set_Caption("OpNUCP(" + std::to_string(i) + ")", captions[i]));
@@ -101,18 +98,19 @@ Step Sharp_Renumbered() {
 }
 
 Panel_Case Sharp(Condition renumbered) {
-  return Case("SHARP", &RTI::RegIdx_SHARP,
-              {Panel_Caption(14, "SHARP MODEL"),
-               Choose({When(std::move(renumbered), {Sharp_Renumbered()}), Otherwise({Select_Option("OpSharp", Loaded::m)})}),
-               Show_Panel(14)});
+  return Case(
+      "SHARP", &RTI::RegIdx_SHARP,
+      {Panel_Caption(14, "SHARP MODEL"),
+       Choose({When(std::move(renumbered), {Sharp_Renumbered()}), Otherwise({Select_Option("OpSharp", Loaded::m)})}),
+       Show_Panel(14)});
 }
 
 // EPSON GENERIC shows the code its handler stores on these families, the
 // model code; the releases that know "GRAPHIC FILTER" show that option.
 Panel_Case Epson_Generic(Condition graphic_filter) {
   return Case("EPSON GENERIC", &RTI::RegIdx_EPSON_GENERIC,
-              {Select_Option("OpRI_QT2", Loaded::m), Choose({When(std::move(graphic_filter), {Show_Control("OpRI_QT2(9)")})}),
-               Show_Panel(24)});
+              {Select_Option("OpRI_QT2", Loaded::m),
+               Choose({When(std::move(graphic_filter), {Show_Control("OpRI_QT2(9)")})}), Show_Panel(24)});
 }
 
 Panel_Case Gilbarco(Condition passport_xml) {
@@ -125,9 +123,15 @@ Panel_Case Gilbarco(Condition passport_xml) {
 }
 
 // The rows the families share.
-Panel_Case Addressable_Orx() { return Titled_List("ADDRESSABLE ORX", &RTI::RegIdx_ADDRESSABLE_ORX, 0, "SET ADDRESS", "ComboAddress"); }
-Panel_Case Dresser_Wayne() { return Titled_Option("DRESSER WAYNE", &RTI::RegIdx_DRESSER_WAYNE, 3, "DRESSER WAYNE SETTING", "OpDYWAYE"); }
-Panel_Case Ibm3151() { return Dip_Mixed("IBM3151 TERMINAL", &RTI::RegIdx_IBM3151_TERMINAL, {"RECEIPT", "JOURNAL", "MIXED"}); }
+Panel_Case Addressable_Orx() {
+  return Titled_List("ADDRESSABLE ORX", &RTI::RegIdx_ADDRESSABLE_ORX, 0, "SET ADDRESS", "ComboAddress");
+}
+Panel_Case Dresser_Wayne() {
+  return Titled_Option("DRESSER WAYNE", &RTI::RegIdx_DRESSER_WAYNE, 3, "DRESSER WAYNE SETTING", "OpDYWAYE");
+}
+Panel_Case Ibm3151() {
+  return Dip_Mixed("IBM3151 TERMINAL", &RTI::RegIdx_IBM3151_TERMINAL, {"RECEIPT", "JOURNAL", "MIXED"});
+}
 Panel_Case Ibm_Rds() { return Titled_List("IBM RDS", &RTI::RegIdx_IBM_RDS, 1, "IBM RDS SET DISPLAY", "ComboDisplay"); }
 Panel_Case Micros() {
   return Case("MICROS", &RTI::RegIdx_MICROS,
@@ -141,8 +145,8 @@ Panel_Case Nixdorf_Beetle_11() {
 }
 Panel_Case Panasonic() {
   return Case("PANASONIC", &RTI::RegIdx_PANASONIC,
-              {Panel_Caption(13, "PANASONIC"), Select_Item("ComboPana(0)", Loaded::g), Select_Item("ComboPana(1)", Loaded::m),
-               Show_Panel(13)});
+              {Panel_Caption(13, "PANASONIC"), Select_Item("ComboPana(0)", Loaded::g),
+               Select_Item("ComboPana(1)", Loaded::m), Show_Panel(13)});
 }
 Panel_Case Suntronic() { return Titled_Option("SUNTRONIC", &RTI::RegIdx_SUNTRONIC, 16, "SUNTRONIC", "OpSun"); }
 Panel_Case Verifone() { return Titled_Option("VERIFONE", &RTI::RegIdx_VERIFONE, 19, "VERIFONE", "OpVerifone"); }
@@ -151,7 +155,8 @@ Panel_Case Up3000() {
               {Panel_Caption(20, "UP3000/UP3300"), Show_Panel(20), Select_Item("ComboAddr", Loaded::m)});
 }
 Panel_Case Weigh_Scale() {
-  return Option_Captions_26("WEIGH SCALE", &RTI::RegIdx_WEIGH_SCALE, "WEIGH SCALE SETTING", {"AVERY", "MOLENS", "LEON LD5204"});
+  return Option_Captions_26("WEIGH SCALE", &RTI::RegIdx_WEIGH_SCALE, "WEIGH SCALE SETTING",
+                            {"AVERY", "MOLENS", "LEON LD5204"});
 }
 Panel_Case Tec_Slip() {
   return Case("TEC SLIP PRINTER EMULATE", &RTI::RegIdx_TEC_SLIP_PRINTER_EMULATE,
@@ -166,7 +171,8 @@ Panel_Case Casio_Te2200() {
               {Select_Item("ComboTE2200(0)", Fixed(0)), Select_Item("ComboTE2200(1)", Loaded::m), Show_Panel(29)});
 }
 Panel_Case Beetle_50() {
-  return Titled_Option("BEETLE 50 PRINTERS", &RTI::RegIdx_BEETLE_50_PRINTERS, 11, "Beetle/50 Printers SETTING", "OpBEETLE");
+  return Titled_Option("BEETLE 50 PRINTERS", &RTI::RegIdx_BEETLE_50_PRINTERS, 11, "Beetle/50 Printers SETTING",
+                       "OpBEETLE");
 }
 Panel_Case Clarity_Epos() {
   // The terminal is read before the list moves to "ALL", so the stored
@@ -174,16 +180,21 @@ Panel_Case Clarity_Epos() {
   return Case("CLARITY EPOS", &RTI::RegIdx_CLARITY_EPOS,
               {Select_Item("ComboCLARITYEPOS", Fixed(0)), Select_Item("ComboCLARITYEPOS", Loaded::u), Show_Panel(23)});
 }
-Panel_Case Edacom(std::string caption) { return Titled_Option("EDACOM", &RTI::RegIdx_EDACOM, 4, std::move(caption), "OpEDA"); }
+Panel_Case Edacom(std::string caption) {
+  return Titled_Option("EDACOM", &RTI::RegIdx_EDACOM, 4, std::move(caption), "OpEDA");
+}
 Panel_Case Nixdorf_Beetle_25() {
   return Titled_Option("NIXDORF BEETLE", &RTI::RegIdx_NIXDORF_BEETLE, 25, "NIXDORF BEETLE SETTING", "OpNIXDORF");
 }
 Panel_Case Sharp_750() {
-  return Titled_List("SHARP 750 ER-01PU", &RTI::RegIdx_SHARP_750_ER_01PU, 1, " SHARP 750 ER-01PU SET DISPLAY", "ComboDisplay");
+  return Titled_List("SHARP 750 ER-01PU", &RTI::RegIdx_SHARP_750_ER_01PU, 1, " SHARP 750 ER-01PU SET DISPLAY",
+                     "ComboDisplay");
 }
 Panel_Case Sharp_A410() { return Design_Option("SHARP ER-A410 420", &RTI::RegIdx_SHARP_ER_A410_420, 27, "OpA410"); }
 Panel_Case Sharp_Up600() { return Design_Option("SHARP UP600 700", &RTI::RegIdx_SHARP_UP600_700, 28, "OpSHARPUP600"); }
-Panel_Case Spedi() { return Titled_List("SPEDI CCTV", &RTI::RegIdx_SPEDI_CCTV, 0, "SPEDI CCTV SET ADDRESS", "ComboAddress"); }
+Panel_Case Spedi() {
+  return Titled_List("SPEDI CCTV", &RTI::RegIdx_SPEDI_CCTV, 0, "SPEDI CCTV SET ADDRESS", "ComboAddress");
+}
 Panel_Case Tkmaxx() { return Titled_Option("TKMAXX", &RTI::RegIdx_TKMAXX, 25, "TKMAXX SETTING", "OpNIXDORF"); }
 
 Condition Always() {
@@ -224,9 +235,10 @@ Family_Block V1300_Panel_Block() {
   c.push_back(Micros());
   c.push_back(Ncr());
   c.push_back(Nixdorf_Beetle_11());
-  c.push_back(Case("NORAND 1200", &RTI::RegIdx_NORAND_1200,
-                   {Panel_Caption(12, "NORAND"), Select_Item("ComboWoring", Loaded::m), Select_Item("ComboTITLEDIP", Loaded::g),
-                    Select_Item("ComboCONSOLEID", Loaded::d), Show_Panel(12)}));
+  c.push_back(
+      Case("NORAND 1200", &RTI::RegIdx_NORAND_1200,
+           {Panel_Caption(12, "NORAND"), Select_Item("ComboWoring", Loaded::m), Select_Item("ComboTITLEDIP", Loaded::g),
+            Select_Item("ComboCONSOLEID", Loaded::d), Show_Panel(12)}));
   c.push_back(Panasonic());
   c.push_back(Sharp(Release_At_Least(26)));
   c.push_back(Titled_List("SICOM", &RTI::RegIdx_SICOM, 15, "SICOM", "ComboSICOM"));
@@ -238,7 +250,8 @@ Family_Block V1300_Panel_Block() {
                         Then(Address_Digits("ComboUNI_ID"), {Show_Panel(18)}))));
   c.push_back(Verifone());
   c.push_back(Up3000());
-  c.push_back(Case("SENSORS", &RTI::RegIdx_SENSORS, {Show_Panel(50), Select_Single("SenOP"), Select_Item("ST6105C", Loaded::s)}));
+  c.push_back(Case("SENSORS", &RTI::RegIdx_SENSORS,
+                   {Show_Panel(50), Select_Single("SenOP"), Select_Item("ST6105C", Loaded::s)}));
   return Family_Block{"V1300", std::move(c)};
 }
 

@@ -13,14 +13,14 @@
 enum class Image_Layout { V14_Short, V14_Full, V13_Base, V13_Extended, None };
 
 struct Firmware_Profile {
-    std::string Firmware_Version;  // family, e.g. "V1400"
-    std::string Firmware_Release;  // release, e.g. "R7"
+  std::string Firmware_Version;  // family, e.g. "V1400"
+  std::string Firmware_Release;  // release, e.g. "R7"
 
-    // The number after "R" ("R11" -> 11); 0 when there is none.
-    int Release_Number() const;
-    // True for the families V1300, V1310, V1324 and V1334.
-    bool Is_V13() const;
-    // Family and release joined, e.g. "V1400R7".
-    std::string Pair() const;
-    Image_Layout Layout() const;
+  // The number after "R" ("R11" -> 11); 0 when there is none.
+  int Release_Number() const;
+  // True for the families V1300, V1310, V1324 and V1334.
+  bool Is_V13() const;
+  // Family and release joined, e.g. "V1400R7".
+  std::string Pair() const;
+  Image_Layout Layout() const;
 };

@@ -38,25 +38,21 @@ std::string Build_Image(Settings_Model& m, const Firmware_Profile& p, const Imag
 
 // Section decoders; each consumes its section from the front of its input.
 void Decode_SysCfg_V14(Settings_Model& m, const Firmware_Profile& p, const Image_Flags& f, std::string& SysCfg_In);
-void Decode_SysCfg_V14Full(Settings_Model& m, const Firmware_Profile& p, const Image_Flags& f,
-                           std::string& SysCfg_In);
+void Decode_SysCfg_V14Full(Settings_Model& m, const Firmware_Profile& p, const Image_Flags& f, std::string& SysCfg_In);
 void Decode_SysCfg_V13(Settings_Model& m, const Firmware_Profile& p, const Image_Flags& f, std::string& SysCfg_In);
-void Decode_SysFixed_V14(Settings_Model& m, const Firmware_Profile& p, const Image_Flags& f,
-                         std::string& SysFixed_In);
+void Decode_SysFixed_V14(Settings_Model& m, const Firmware_Profile& p, const Image_Flags& f, std::string& SysFixed_In);
 void Decode_SysFixed_V14Full(Settings_Model& m, const Firmware_Profile& p, const Image_Flags& f,
                              std::string& SysFixed_In);
-void Decode_SysFixed_V13(Settings_Model& m, const Firmware_Profile& p, const Image_Flags& f,
-                         std::string& SysFixed_In);
+void Decode_SysFixed_V13(Settings_Model& m, const Firmware_Profile& p, const Image_Flags& f, std::string& SysFixed_In);
 void Decode_SysStr_V14(Settings_Model& m, const Firmware_Profile& p, const Image_Flags& f, std::string& SysStr_In);
-void Decode_SysStr_V14Full(Settings_Model& m, const Firmware_Profile& p, const Image_Flags& f,
-                           std::string& SysStr_In);
+void Decode_SysStr_V14Full(Settings_Model& m, const Firmware_Profile& p, const Image_Flags& f, std::string& SysStr_In);
 void Decode_SysStr_V13(Settings_Model& m, const Firmware_Profile& p, const Image_Flags& f, std::string& SysStr_In);
 
 // The image cut into its three sections by the profile's positions.
 struct Image_Sections {
-    std::string SysCfg_In;
-    std::string SysFixed_In;
-    std::string SysStr_In;
+  std::string SysCfg_In;
+  std::string SysFixed_In;
+  std::string SysStr_In;
 };
 Image_Sections Cut_Image(std::string_view image, const Firmware_Profile& p, const Image_Flags& f);
 
@@ -86,20 +82,21 @@ int Image_Digits(const Firmware_Profile& p, const Image_Flags& f);
 // in image order (index 0 for a single field, 1.. for array elements;
 // digits is the field's width).
 // Gated fields whose flag is false are left out.
-template <class Fn> void For_Each_Image_Field(Settings_Model& m, const Firmware_Profile& p, const Image_Flags& f, Fn&& fn);
+template <class Fn>
+void For_Each_Image_Field(Settings_Model& m, const Firmware_Profile& p, const Image_Flags& f, Fn&& fn);
 
 // --- implementation detail of For_Each_Image_Field ---
 struct Image_Field_Visit {
-    void* context;
-    void (*call)(void* context, const char* name, int index, int digits, std::string& value);
+  void* context;
+  void (*call)(void* context, const char* name, int index, int digits, std::string& value);
 };
 void Visit_Image_Fields(Settings_Model& m, const Firmware_Profile& p, const Image_Flags& f,
                         const Image_Field_Visit& visit);
 
-template <class Fn> void For_Each_Image_Field(Settings_Model& m, const Firmware_Profile& p, const Image_Flags& f, Fn&& fn)
-{
-    Image_Field_Visit visit{&fn, [](void* c, const char* name, int index, int digits, std::string& value) {
-                                (*static_cast<std::remove_reference_t<Fn>*>(c))(name, index, digits, value);
-                            }};
-    Visit_Image_Fields(m, p, f, visit);
+template <class Fn>
+void For_Each_Image_Field(Settings_Model& m, const Firmware_Profile& p, const Image_Flags& f, Fn&& fn) {
+  Image_Field_Visit visit{&fn, [](void* c, const char* name, int index, int digits, std::string& value) {
+                            (*static_cast<std::remove_reference_t<Fn>*>(c))(name, index, digits, value);
+                          }};
+  Visit_Image_Fields(m, p, f, visit);
 }

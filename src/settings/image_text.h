@@ -23,9 +23,9 @@
 #include "settings/settings_model.h"
 
 enum class Read_Result {
-    Accepted,           // decoded into the model
-    Not_Compatible,     // no start mark, or not this layout's records: nothing changed
-    System_File_Error,  // start mark found but the text is cut off before "#": nothing changed
+  Accepted,           // decoded into the model
+  Not_Compatible,     // no start mark, or not this layout's records: nothing changed
+  System_File_Error,  // start mark found but the text is cut off before "#": nothing changed
 };
 
 inline constexpr std::string_view Not_Compatible_Message =
@@ -66,8 +66,8 @@ Read_Result Join_Image_Records(std::string_view text, const Firmware_Profile& p,
 // Image_Loaded is false, the partial one when true. The image flags must
 // have been set with Set_Version_Flags. The model changes only when the
 // result is Accepted.
-Read_Result Read_Image_Text(std::string_view text, Settings_Model& m, const Firmware_Profile& p,
-                            const Image_Flags& f, bool Image_Loaded);
+Read_Result Read_Image_Text(std::string_view text, Settings_Model& m, const Firmware_Profile& p, const Image_Flags& f,
+                            bool Image_Loaded);
 
 // As Read_Image_Text; when accepted, Image_Text is left holding the joined
 // digits. Both accept any layout of the profile.

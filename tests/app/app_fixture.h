@@ -1,11 +1,11 @@
 #pragma once
 // A main window started against a registry of its own and, unless a test
 // gives another, the build's program folder with its default files.
+#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include <memory>
 #include <string>

@@ -86,8 +86,8 @@ struct Shown_Window {
     std::vector<QWidget*> stops;
     QWidget* first = nullptr;
     for (QWidget* c = page->nextInFocusChain(); c != page; c = c->nextInFocusChain()) {
-      if (page->isAncestorOf(c) && c->isVisible() && c->isEnabled() && (c->focusPolicy() & Qt::TabFocus) == Qt::TabFocus &&
-          On_Top(c)) {
+      if (page->isAncestorOf(c) && c->isVisible() && c->isEnabled() &&
+          (c->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && On_Top(c)) {
         first = c;
         break;
       }
@@ -104,4 +104,3 @@ struct Shown_Window {
     return stops;
   }
 };
-

@@ -1,4 +1,5 @@
 // The About box: its texts, how it closes, and the system information button.
+#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFrame>
@@ -7,15 +8,14 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
 #include "app/about_box.h"
 #include "platform/launcher.h"
-#include "platform/window_lock.h"
 #include "platform/ui_recorder.h"
+#include "platform/window_lock.h"
 
 namespace {
 

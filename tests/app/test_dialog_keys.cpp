@@ -75,7 +75,9 @@ const std::vector<Dialog_Control>& Dialog_Controls() {
          return Gone(d) && r.Exceptions()->TextException->Caption() == "ABC";
        }},
       {"text Clear", "frmSetEXCPSTR", Open_Text, "cmdClr", Type_Text,
-       [](Dialog_Key_Run&, QWidget* d, std::size_t) { return !Gone(d) && In<QLineEdit>(d, "Text1")->text().isEmpty(); }},
+       [](Dialog_Key_Run&, QWidget* d, std::size_t) {
+         return !Gone(d) && In<QLineEdit>(d, "Text1")->text().isEmpty();
+       }},
       {"text entry", "frmSetEXCPSTR", Open_Text, "Text1", Type_Text,
        [](Dialog_Key_Run& r, QWidget* d, std::size_t) {
          return Gone(d) && r.Exceptions()->TextException->Caption() == "ABC";
@@ -130,7 +132,9 @@ TEST(DialogKeys, EnterAndSpaceRunTheFocusedButtonEnterInAFieldRunsTheDefault) {
     for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
       const bool field = std::string(row.what).find("entry") != std::string::npos;
       if (field && key == Qt::Key_Space) continue;  // that types a blank
-      SCOPED_TRACE(std::string(row.what) + (key == Qt::Key_Space ? " Space" : key == Qt::Key_Enter ? " Enter" : " Return"));
+      SCOPED_TRACE(std::string(row.what) + (key == Qt::Key_Space   ? " Space"
+                                            : key == Qt::Key_Enter ? " Enter"
+                                                                   : " Return"));
       r.Page(row.dialog == std::string("frmSetEXCPSTR") || row.dialog == std::string("frmSetRange") ? 4 : 6);
       row.open(r);
       r.Settle();

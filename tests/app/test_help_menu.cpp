@@ -1,12 +1,12 @@
 // The File and Help menus, the help document and the manuals, with a test
 // launcher standing in for the desktop.
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
@@ -45,9 +45,9 @@ void Expect_Rows(const QMenu& menu, const std::vector<Menu_Row>& expected) {
 TEST(File_Menu, Has_Its_Items_And_Each_Calls_Its_Command) {
   QMenu menu;
   std::vector<std::string> called;
-  File_Menu* items = Fill_File_Menu(
-      &menu, {[&] { called.push_back("Open_Setting_File"); }, [&] { called.push_back("Open_History"); },
-              [&] { called.push_back("Save_File"); }, [&] { called.push_back("Exit"); }});
+  File_Menu* items =
+      Fill_File_Menu(&menu, {[&] { called.push_back("Open_Setting_File"); }, [&] { called.push_back("Open_History"); },
+                             [&] { called.push_back("Save_File"); }, [&] { called.push_back("Exit"); }});
   ASSERT_NE(items, nullptr);
   Expect_Rows(menu, {{"OpenMenu", "Open", "Ctrl+O"},
                      {"OpenHistory_menu", "Open History", ""},

@@ -1,11 +1,11 @@
 // The history viewer: which files it takes, what it shows, and that one
 // viewer is refilled.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <QApplication>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <memory>
 #include <string>

@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "shown_window_fixture.h"
 #include "editor/exception_page.h"
 #include "editor/time_page.h"
 #include "platform/caption_label.h"
@@ -23,6 +22,7 @@
 #include "registers/micros_dialog.h"
 #include "registers/register_page.h"
 #include "registers/sub_menu_dialog.h"
+#include "shown_window_fixture.h"
 
 namespace {
 
@@ -59,9 +59,12 @@ const std::vector<const char*> V1400_R7_Up = {"R7", "R11", "R12"};
 const std::vector<Place_Pair>& Place_Pairs() {
   static const std::vector<Place_Pair> pairs = {
       // The communication page's placeholders, with the network TYPE "OFF".
-      {"V1400", V1400_All, 1, nullptr, [](Shown_Window& s) { Select(s, "ComboCOMM(9)", 0); }, "ComboCOMM(7)", "ComboNone(0)"},
-      {"V1400", V1400_All, 1, nullptr, [](Shown_Window& s) { Select(s, "ComboCOMM(9)", 0); }, "ComboCOMM(10)", "ComboNone(1)"},
-      {"V1400", V1400_All, 1, nullptr, [](Shown_Window& s) { Select(s, "ComboCOMM(9)", 0); }, "ComboCOMM(11)", "ComboNone(2)"},
+      {"V1400", V1400_All, 1, nullptr, [](Shown_Window& s) { Select(s, "ComboCOMM(9)", 0); }, "ComboCOMM(7)",
+       "ComboNone(0)"},
+      {"V1400", V1400_All, 1, nullptr, [](Shown_Window& s) { Select(s, "ComboCOMM(9)", 0); }, "ComboCOMM(10)",
+       "ComboNone(1)"},
+      {"V1400", V1400_All, 1, nullptr, [](Shown_Window& s) { Select(s, "ComboCOMM(9)", 0); }, "ComboCOMM(11)",
+       "ComboNone(2)"},
       // The register panels' controls that share a place.
       {"V1400", V1400_R7_Up, 0, "MERIT", nullptr, "ComboUni", "ComboUniFor14R7up"},
       {"V1400", V1400_R7_Up, 0, "IBM", [](Shown_Window& s) { Check(s, "IBMOP(0)"); }, "RDSCombo", "IBMCombo"},
@@ -69,21 +72,30 @@ const std::vector<Place_Pair>& Place_Pairs() {
       {"V1400", {"R12"}, 0, "IBM", [](Shown_Window& s) { Check(s, "IBMOP(8)"); }, "IBMCombo", "Combo4610TF6"},
       {"V1400", V1400_R7_Up, 0, "ICL", [](Shown_Window& s) { Check(s, "ICLOP(0)"); }, "POS50OP(0)", "POS2000"},
       {"V1400", V1400_R7_Up, 0, "ICL", [](Shown_Window& s) { Check(s, "ICLOP(1)"); }, "TEAMOP(0)", "POS5000"},
-      {"V1400", V1400_R7_Up, 0, "NIXDORF", [](Shown_Window& s) { Check(s, "NIXDORF14OP(0)"); }, "NIXDORF14OPSelect(0)", "BEETLEFrm"},
-      {"V1400", V1400_R7_Up, 0, "NIXDORF", [](Shown_Window& s) { Check(s, "NIXDORF14OP(1)"); }, "BEETLEOp(0)", "NIXDORFrm"},
+      {"V1400", V1400_R7_Up, 0, "NIXDORF", [](Shown_Window& s) { Check(s, "NIXDORF14OP(0)"); }, "NIXDORF14OPSelect(0)",
+       "BEETLEFrm"},
+      {"V1400", V1400_R7_Up, 0, "NIXDORF", [](Shown_Window& s) { Check(s, "NIXDORF14OP(1)"); }, "BEETLEOp(0)",
+       "NIXDORFrm"},
       // The SET TIME day lists lie on one another.
-      {"V1400", {"R12"}, 6, nullptr, [](Shown_Window& s) {
+      {"V1400",
+       {"R12"},
+       6,
+       nullptr,
+       [](Shown_Window& s) {
          s.w->Time_Language_Page()->Clock()->CheckTD->setChecked(false);
          Select(s, "ComboYear", 25);
          Select(s, "ComboMonth", 1);
-       }, "ComboDay(3)", "ComboDay(0)"},
+       },
+       "ComboDay(3)",
+       "ComboDay(0)"},
   };
   return pairs;
 }
 
 // The keys, the wheel and a letter, straight at the control underneath.
 void Send_Every_Input(QWidget* under) {
-  for (Qt::Key key : {Qt::Key_Up, Qt::Key_Down, Qt::Key_Home, Qt::Key_End, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_A}) {
+  for (Qt::Key key :
+       {Qt::Key_Up, Qt::Key_Down, Qt::Key_Home, Qt::Key_End, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_A}) {
     QTest::keyClick(under, key);
   }
   const QPointF at = QPointF(under->rect().center());
@@ -162,7 +174,8 @@ TEST(InputReach, ControlsThatShareAPlaceTakeInputOnlyOnTop) {
 
       // By a Tab walk over the page.
       const std::vector<QWidget*> stops = s.Tab_Walk(s.w->SSTab1->currentWidget());
-      for (QWidget* stop : stops) EXPECT_TRUE(stop != under && !under->isAncestorOf(stop)) << "Tab stopped on " << Name(stop);
+      for (QWidget* stop : stops)
+        EXPECT_TRUE(stop != under && !under->isAncestorOf(stop)) << "Tab stopped on " << Name(stop);
       Expect_Walk_On_Top(stops, where);
       Send_Every_Input(under);
       EXPECT_EQ(Image(s.run), image) << "after a Tab walk";

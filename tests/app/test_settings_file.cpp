@@ -1,20 +1,21 @@
 // File > Save and File > Open against the settings model, with the dialogs
 // answered by the test and the pages stood in for by a recording host.
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <csignal>
 #include <map>
 #include <memory>
 #include <string>
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
+#include "../common/file_size_limit.h"
 #include "app/settings_file.h"
 #include "platform/msg_box.h"
 #include "platform/pick_list.h"
@@ -22,12 +23,12 @@
 #include "settings/hex_codecs.h"
 #include "settings/image_layout.h"
 #include "settings/image_text.h"
-#include "../common/file_size_limit.h"
 
 namespace {
 
 const QString Not_Compatible = QString::fromLatin1(Not_Compatible_Message.data(), Not_Compatible_Message.size());
-const QString System_File_Error = QString::fromLatin1(System_File_Error_Message.data(), System_File_Error_Message.size());
+const QString System_File_Error =
+    QString::fromLatin1(System_File_Error_Message.data(), System_File_Error_Message.size());
 
 // Every field the image carries gets its own byte, counting up from seed.
 void Fill_Distinct(Settings_Model& m, const Firmware_Profile& p, int seed) {
@@ -111,9 +112,9 @@ struct Recording_Pages : Settings_File_Host {
 };
 
 const std::vector<std::string> Loaders_Then_Entries = {
-    "Load_RegType_Setting",    "Load_COMM_Setting",      "Load_Demo_Setting",
-    "Load_DIP_Setting",        "Load_Time_Title_Setting", "Load_Exception_Setting",
-    "Load_Alarm_DVR_Setting",  "ComboExcp_Click 1",       "ComboExcp_Click 0"};
+    "Load_RegType_Setting",   "Load_COMM_Setting",       "Load_Demo_Setting",
+    "Load_DIP_Setting",       "Load_Time_Title_Setting", "Load_Exception_Setting",
+    "Load_Alarm_DVR_Setting", "ComboExcp_Click 1",       "ComboExcp_Click 0"};
 const std::vector<std::string> Loaders_Only(Loaders_Then_Entries.begin(), Loaders_Then_Entries.end() - 2);
 
 struct Session {

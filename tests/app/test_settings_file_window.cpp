@@ -1,16 +1,16 @@
 // File > Open in the running main window: the opened register type is shown
 // without its default file being read, and the register list works as
 // before afterwards.
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include <string>
 
-#include "app_fixture.h"
 #include "app/settings_file.h"
+#include "app_fixture.h"
 #include "editor/exception_page.h"
 #include "platform/pick_list.h"
 #include "registers/register_page.h"
@@ -40,9 +40,7 @@ struct Program_Copy {
 };
 
 struct Open_In_Window : ::testing::Test {
-  void SetUp() override {
-    ASSERT_TRUE(run.Start("V1400", "R12", program.dir.path()));
-  }
+  void SetUp() override { ASSERT_TRUE(run.Start("V1400", "R12", program.dir.path())); }
   Settings_File_Context Context() {
     return {run.state.model, run.state.profile, run.state.image_flags, run.state.flags, program.dir.path()};
   }

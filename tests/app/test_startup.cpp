@@ -3,10 +3,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
-#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -52,16 +52,20 @@ TEST(Startup, Generic_Is_Loaded_On_Every_Page_And_The_Link_Is_Idle) {
   // The whole GENERIC file, as the pages show it.
   EXPECT_EQ(run.state.model, Decode_File(Generic_File(run.state.profile), run.state.profile));
   const std::pair<const char*, const char*> shown[] = {
-      {"ComboReg", "GENERIC"},        {"ComboCOMM(0)", "RS-232"},   {"ComboCOMM(1)", "9600"},
-      {"ComboCOMM(3)", "NONE"},       {"ComboCOMM(4)", "8"},        {"ComboCOMM(5)", "OFF"},
-      {"ComboCOMM(9)", "OFF"},        {"ComboCOMM(12)", "9600"},    {"ComboExcepRe(0)", "OFF"},
-      {"ComboDIP(0)", "NONE"},        {"ComboDIP(1)", "1"},         {"ComboDIP(6)", "ON"},
-      {"ComboDIP(8)", "40"},          {"ComboTD(0)", "OFF"},        {"ComboTD(1)", "24 HOUR"},
-      {"ComboTD(2)", "DD/MM/YY"},     {"ComboTD(3)", "DISABLED"},   {"ComboLang", "English"},
-      {"ComboExcp(0)", "1"},          {"ComboExcp(1)", "OFF"},      {"ComboExcepRe(1)", "OFF"},
-      {"ComboScroll(0)", "OFF"},      {"ComboALM(0)", "1"},         {"ComboALM(4)", "NONE"},
-      {"ComboALM(5)", "000"},         {"ComboALM(3)", "1"},         {"ComboTVQ3011(0)", "1"},
-      {"CharacterList", "19 Character"},
+      {"ComboReg", "GENERIC"},    {"ComboCOMM(0)", "RS-232"},
+      {"ComboCOMM(1)", "9600"},   {"ComboCOMM(3)", "NONE"},
+      {"ComboCOMM(4)", "8"},      {"ComboCOMM(5)", "OFF"},
+      {"ComboCOMM(9)", "OFF"},    {"ComboCOMM(12)", "9600"},
+      {"ComboExcepRe(0)", "OFF"}, {"ComboDIP(0)", "NONE"},
+      {"ComboDIP(1)", "1"},       {"ComboDIP(6)", "ON"},
+      {"ComboDIP(8)", "40"},      {"ComboTD(0)", "OFF"},
+      {"ComboTD(1)", "24 HOUR"},  {"ComboTD(2)", "DD/MM/YY"},
+      {"ComboTD(3)", "DISABLED"}, {"ComboLang", "English"},
+      {"ComboExcp(0)", "1"},      {"ComboExcp(1)", "OFF"},
+      {"ComboExcepRe(1)", "OFF"}, {"ComboScroll(0)", "OFF"},
+      {"ComboALM(0)", "1"},       {"ComboALM(4)", "NONE"},
+      {"ComboALM(5)", "000"},     {"ComboALM(3)", "1"},
+      {"ComboTVQ3011(0)", "1"},   {"CharacterList", "19 Character"},
   };
   for (const auto& [name, text] : shown) EXPECT_EQ(Shown(run, name), text) << name;
   EXPECT_TRUE(run.Find<QRadioButton>("OpDVR(0)")->isChecked());
@@ -125,8 +129,8 @@ TEST(Startup, A_Missing_Generic_File_Ends_The_Program) {
   Ui_Recorder ui;
   App_Run run;
   QTemporaryDir empty_program_folder;
-  ui.Expect_Message(Default_File_Failure_Message("File not found: " + empty_program_folder.path() +
-                                                 "/V1400/R12/GENERIC.bin"));
+  ui.Expect_Message(
+      Default_File_Failure_Message("File not found: " + empty_program_folder.path() + "/V1400/R12/GENERIC.bin"));
   run.window.reset();
   run.Store("V1400", "R12");
   run.window = std::make_unique<frmMain>(run.state, run.registry, empty_program_folder.path());
@@ -175,7 +179,8 @@ TEST(Version_Menu, A_New_Choice_Is_Stored_And_Ends_The_Program) {
 
   bool stored_when_shown = false;
   ui.On_Message([&](const Shown_Message&) {
-    stored_when_shown = run.registry.Get_Reg_Value("Version") == "V1300" && run.registry.Get_Reg_Value("Release") == "R14";
+    stored_when_shown =
+        run.registry.Get_Reg_Value("Version") == "V1300" && run.registry.Get_Reg_Value("Release") == "R14";
   });
   ui.Expect_Message("V1300R14 WILL TAKE EFFECT WHEN THE APPLICATION NEXT START", Program_Title, Msg_Icon::Information);
   run.Item("V1300", "R14")->trigger();

@@ -2,12 +2,12 @@
 // not checked, and run by hand:
 //   build/bin/app_tests --gtest_also_run_disabled_tests --gtest_filter='Benchmark*'
 
+#include <unistd.h>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
 #include <algorithm>
 #include <iostream>
-#include <unistd.h>
 #include <vector>
 
 #include "app_fixture.h"

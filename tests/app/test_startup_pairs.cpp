@@ -27,10 +27,10 @@ struct Pair_Case {
   int blank_items;  // SCREEN BLANK
   bool alarm_type;  // ALARM TYPE row
   bool v13;
-  bool dvr_extra;   // third DVR option
-  bool demo;        // Register Demo and SPACE COMPRESS
+  bool dvr_extra;  // third DVR option
+  bool demo;       // Register Demo and SPACE COMPRESS
   const char* rts_option;
-  bool r12;         // MASTER RESET and the two IBM options
+  bool r12;  // MASTER RESET and the two IBM options
   bool v1410;
 };
 
@@ -116,9 +116,9 @@ TEST(Startup_Pairs, Each_Pair_Gets_Its_List_And_Its_Window) {
     EXPECT_EQ(*Marker_Flag(run.state.marks, c.version, c.release), true);
 
     // Lists the set-up changes.
-    const QStringList lang = c.lang == English_German    ? QStringList{"English", "German"}
-                             : c.lang == Plus_Spanish    ? QStringList{"English", "German", "Spanish"}
-                                                         : QStringList{"English", "Spanish"};
+    const QStringList lang = c.lang == English_German ? QStringList{"English", "German"}
+                             : c.lang == Plus_Spanish ? QStringList{"English", "German", "Spanish"}
+                                                      : QStringList{"English", "Spanish"};
     EXPECT_EQ(Items(run.Find<QComboBox>("ComboLang")), lang);
     const QStringList tx = Items(run.Find<QComboBox>("ComboCOMM(7)"));
     EXPECT_EQ(tx.size(), c.tx_items);
@@ -152,7 +152,8 @@ TEST(Startup_Pairs, Each_Pair_Gets_Its_List_And_Its_Window) {
     }
     for (const char* n : {"FrameDemo", "Label1(61)", "ComboDIP(7)"}) shown[n] = c.demo;
     for (const char* n : {"CmdUpDow(5)", "IBMOP(7)", "IBMOP(8)"}) shown[n] = c.r12;
-    for (const char* n : {"SharpOP(26)", "OpSharp(9)", "OpRI_QT2(10)"}) shown[n] = c.rts_option && QString(n) == c.rts_option;
+    for (const char* n : {"SharpOP(26)", "OpSharp(9)", "OpRI_QT2(10)"})
+      shown[n] = c.rts_option && QString(n) == c.rts_option;
     for (const char* n : {"Label1(54)", "ComboDIP(0)", "Label1(60)", "ComboDIP(6)", "Label1(46)", "ComboALM(4)",
                           "Label1(47)", "ComboALM(5)", "Label1(50)", "ComboTrigger(0)", "Label1(20)", "ComboExcp(1)",
                           "Label1(0)", "Label1(8)", "ComboTD(0)", "ComboTD(5)", "cmdTitle", "Title_Text"}) {

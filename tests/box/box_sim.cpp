@@ -1,9 +1,9 @@
 #include "box/box_sim.h"
 
-#include <QSocketNotifier>
-#include <cerrno>
 #include <sys/ioctl.h>
 #include <unistd.h>
+#include <QSocketNotifier>
+#include <cerrno>
 
 #include "platform/registry.h"
 #include "settings/image_layout.h"
@@ -194,9 +194,9 @@ void Box_Sim::Finish_Download() {
   downloaded_text_ = image_in_;
   image_in_.clear();
   std::string joined;
-  download_result_ = Join_Image_Records(std::string_view(downloaded_text_.constData(),
-                                                         static_cast<std::size_t>(downloaded_text_.size())),
-                                        profile_, flags_, joined);
+  download_result_ = Join_Image_Records(
+      std::string_view(downloaded_text_.constData(), static_cast<std::size_t>(downloaded_text_.size())), profile_,
+      flags_, joined);
   if (download_result_ == Read_Result::Accepted) image_ = joined;
   emit Image_Received(download_result_ == Read_Result::Accepted);
 }

@@ -41,7 +41,7 @@ struct Box_Faults {
   bool drop_line = false;   // the line goes dead half-way through an upload or
                             // after drop_after bytes of a download
   int drop_after = 200;
-  bool slow_line = false;   // sends at the real speed of the line
+  bool slow_line = false;  // sends at the real speed of the line
 };
 
 class Box_Sim : public QObject {
@@ -81,7 +81,7 @@ class Box_Sim : public QObject {
 
   // --- what the tool did
   bool Access_Granted() const { return granted_; }
-  const QByteArray& Received() const { return received_; }  // every byte, in order
+  const QByteArray& Received() const { return received_; }   // every byte, in order
   const QStringList& Commands() const { return commands_; }  // "/LU", "/TD01-02-24 10:20:30" ...
   int Enq_Count() const { return enq_count_; }
   int Can_Count() const { return can_count_; }

@@ -66,9 +66,8 @@ int main(int argc, char** argv) {
     }
     out << "mapped as COM " << n << " in " << registry.User_File() << Qt::endl;
   }
-  QObject::connect(&box, &Box_Sim::Access_Changed, [&](bool granted) {
-    out << (granted ? "access granted" : "access ended") << Qt::endl;
-  });
+  QObject::connect(&box, &Box_Sim::Access_Changed,
+                   [&](bool granted) { out << (granted ? "access granted" : "access ended") << Qt::endl; });
   QObject::connect(&box, &Box_Sim::Command_Received, [&](const QString& command) {
     out << "command " << command << " at " << box.Line_Baud() << " baud" << Qt::endl;
   });

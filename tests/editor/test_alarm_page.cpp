@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
-#include <algorithm>
 #include <QPushButton>
+#include <algorithm>
 #include <vector>
 
 #include "editor/alarm_page.h"
@@ -37,7 +37,7 @@ TEST_F(Alarm_Page_Test, PicksRewriteOnlyTheirRecordBytes) {
       {"V1400", "R7", 16, "05FF0003", 6, 9, "05FF 0009"},  // 1M
       {"V1300", "R27", 2, "05FB02", 3, 10, "0510 0A"},     // 240 s, stays 3 bytes
       {"V1324", "R25", 2, "05FB02", 1, 0, "00FB 02"},
-      {"V1334", "R1", 2, "05FB02", 6, 3, "05FB 02"},       // no video loss byte
+      {"V1334", "R1", 2, "05FB02", 6, 3, "05FB 02"},  // no video loss byte
   };
   for (const Record_Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.version << " alarm " << c.alarm << " box " << c.box << " item " << c.item);
@@ -110,9 +110,15 @@ struct Trigger_Text_Case {
 
 TEST_F(Alarm_Page_Test, TriggeredTextKeepsFlagAndFillsWithZeros) {
   const std::vector<Trigger_Text_Case> cases = {
-      {"03", "AB", "03" "4142" + Repeat("00", 39)},
+      {"03", "AB",
+       "03"
+       "4142" +
+           Repeat("00", 39)},
       {"FC", "", "FC" + Repeat("00", 41)},
-      {"01", " ? ", "01" "203F20" + Repeat("00", 38)},
+      {"01", " ? ",
+       "01"
+       "203F20" +
+           Repeat("00", 38)},
       {"00", "0123456789012345678901234567890123456789XYZ", "00" + Repeat("30313233343536373839", 4) + "00"},
   };
   for (const Trigger_Text_Case& c : cases) {
@@ -150,10 +156,10 @@ TEST_F(Alarm_Page_Test, ShowingAnAlarmNormalisesWhatItShows) {
   };
   // Alarm 1 shows "1" (FF) first; alarm 2 then shows its own record.
   const std::vector<Case> cases = {
-      {"03050000", 5, "03EC0500"},  // countdown 5 is row 5: stored back as 20 s
-      {"03C40200", 7, "03C40700"},  // an index that disagrees with the countdown
+      {"03050000", 5, "03EC0500"},   // countdown 5 is row 5: stored back as 20 s
+      {"03C40200", 7, "03C40700"},   // an index that disagrees with the countdown
       {"03000B01", 11, "03000B01"},  // PLUSE
-      {"03300002", 0, "03300002"},  // no row: box unchanged, bytes as read
+      {"03300002", 0, "03300002"},   // no row: box unchanged, bytes as read
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.record);
@@ -171,7 +177,10 @@ TEST_F(Alarm_Page_Test, ShowingAnAlarmFillsEveryBox) {
   Page_Env env("V1400", "R12");
   env.model.ALMSTRUCT_BAK[5] = "19F60309";
   env.model.ALMNORMAL_BAK[1] = "10";
-  env.model.TRIGGER_TEXT[5] = "07" "4849" + Repeat("00", 39);
+  env.model.TRIGGER_TEXT[5] =
+      "07"
+      "4849" +
+      Repeat("00", 39);
   env.model.RTS_Trigger_Delay[5] = "06";
   env.model.Alarm_Type[5] = "01";
   Alarm_Page page(env.ctx);
@@ -186,7 +195,10 @@ TEST_F(Alarm_Page_Test, ShowingAnAlarmFillsEveryBox) {
   EXPECT_EQ(page.ComboTrigger[2]->currentText(), QStringLiteral("1M"));
   // Code 0 padding is kept in the caption, and the record's last byte comes back as 00.
   EXPECT_EQ(page.TextTrigger->Caption(), QStringLiteral("HI") + QString(38, QChar(0)));
-  EXPECT_EQ(env.model.TRIGGER_TEXT[5], "07" "4849" + Repeat("00", 39));
+  EXPECT_EQ(env.model.TRIGGER_TEXT[5],
+            "07"
+            "4849" +
+                Repeat("00", 39));
   EXPECT_EQ(env.model.ALMSTRUCT_BAK[5], "19F60309");
 }
 
@@ -198,7 +210,7 @@ struct Alarm_Type_Case {
 
 TEST_F(Alarm_Page_Test, AlarmTypeIsShownWhereTheImageHasIt) {
   const std::vector<Alarm_Type_Case> cases = {
-      {"V1400", "R4", false}, {"V1400", "R6", true},  {"V1300", "R23", false}, {"V1300", "R26", true},
+      {"V1400", "R4", false},  {"V1400", "R6", true},  {"V1300", "R23", false}, {"V1300", "R26", true},
       {"V1324", "R24", false}, {"V1324", "R25", true}, {"V1310", "R1", true},   {"V1334", "R1", true},
   };
   for (const Alarm_Type_Case& c : cases) {
@@ -221,8 +233,8 @@ struct Flag_Load_Case {
 
 TEST_F(Alarm_Page_Test, LoaderShowsFlagSettingsAndAlarmOne) {
   const std::vector<Flag_Load_Case> cases = {
-      {"FC", "01", 4, 0, "00"},  {"03", "03", 3, 2, "04"}, {"00", "05", 0, 2, "04"},
-      {"00", "07", 0, 4, "08"},  {"00", "F1", 0, 120, "F0"}, {"07", "F2", -1, -1, "F2"},
+      {"FC", "01", 4, 0, "00"}, {"03", "03", 3, 2, "04"},   {"00", "05", 0, 2, "04"},
+      {"00", "07", 0, 4, "08"}, {"00", "F1", 0, 120, "F0"}, {"07", "F2", -1, -1, "F2"},
   };
   for (const Flag_Load_Case& c : cases) {
     SCOPED_TRACE(std::string(c.almcfg) + " " + c.flagdwlind);

@@ -42,11 +42,10 @@ TEST(Comm_Page, Interface_Type_Codes_Per_Firmware) {
     const char* codes[3];
   };
   const Case cases[] = {
-      {"V1400", "R1", {"0A", "19", "36"}},  {"V1400", "R6", {"0A", "19", "36"}},
-      {"V1400", "R7", {"0E", "1D", "36"}},  {"V1400", "R12", {"0E", "1D", "36"}},
-      {"V1300", "R21", {"0A", "19", "26"}}, {"V1300", "R26", {"0E", "1D", "26"}},
-      {"V1324", "R24", {"0A", "19", "26"}}, {"V1324", "R25", {"0E", "1D", "26"}},
-      {"V1310", "R1", {"0E", "1D", "26"}},  {"V1334", "R1", {"0E", "1D", "26"}},
+      {"V1400", "R1", {"0A", "19", "36"}},  {"V1400", "R6", {"0A", "19", "36"}},  {"V1400", "R7", {"0E", "1D", "36"}},
+      {"V1400", "R12", {"0E", "1D", "36"}}, {"V1300", "R21", {"0A", "19", "26"}}, {"V1300", "R26", {"0E", "1D", "26"}},
+      {"V1324", "R24", {"0A", "19", "26"}}, {"V1324", "R25", {"0E", "1D", "26"}}, {"V1310", "R1", {"0E", "1D", "26"}},
+      {"V1334", "R1", {"0E", "1D", "26"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.version) + c.release);
@@ -96,12 +95,20 @@ TEST(Comm_Page, Each_Pick_Changes_Only_Its_Bits_Of_COMMCFG) {
     const char* to;
   };
   const Case cases[] = {
-      {3, 1, "00", "03"}, {3, 2, "FF", "FE"}, {3, 0, "FF", "FC"}, {3, 1, "D4", "D7"},
-      {4, 1, "00", "04"}, {4, 0, "FF", "FB"},
-      {5, 0, "00", "20"}, {5, 1, "FF", "DF"},
-      {6, 0, "00", "08"}, {6, 1, "FF", "F7"},
+      {3, 1, "00", "03"},
+      {3, 2, "FF", "FE"},
+      {3, 0, "FF", "FC"},
+      {3, 1, "D4", "D7"},
+      {4, 1, "00", "04"},
+      {4, 0, "FF", "FB"},
+      {5, 0, "00", "20"},
+      {5, 1, "FF", "DF"},
+      {6, 0, "00", "08"},
+      {6, 1, "FF", "F7"},
       // Rows outside the byte write it back unchanged.
-      {1, 3, "C5", "C5"}, {9, 1, "D2", "D2"}, {11, 2, "3B", "3B"},
+      {1, 3, "C5", "C5"},
+      {9, 1, "D2", "D2"},
+      {11, 2, "3B", "3B"},
   };
   for (const Case& c : cases) {
     Comm_World w("V1400", "R7");
@@ -159,9 +166,8 @@ TEST(Comm_Page, Network_Type_Sets_The_Network_Rows) {
     bool baud_enabled;
   };
   const Case cases[] = {
-      {"R7", 0, true, true, true, true},    {"R7", 1, false, false, false, false},
-      {"R1", 1, false, true, false, false}, {"R2", 1, false, true, false, false},
-      {"R4", 1, false, false, false, false}, {"R7", 2, true, false, false, false},
+      {"R7", 0, true, true, true, true},    {"R7", 1, false, false, false, false}, {"R1", 1, false, true, false, false},
+      {"R2", 1, false, true, false, false}, {"R4", 1, false, false, false, false}, {"R7", 2, true, false, false, false},
       {"R7", 3, true, true, true, true},
   };
   for (const Case& c : cases) {

@@ -108,8 +108,9 @@ struct Pad_Case {
 
 TEST(Range_Dialog, LeavingAFieldPadsItToItsWidth) {
   const std::vector<Pad_Case> cases = {
-      {"V1300", "12", false, "0012"},    {"V1400", "12", false, "00000012"}, {"V1400", "", false, "00000000"},
-      {"V1400", "5", true, "05"},        {"V1300", "1 2", false, "0012"},    {"V1300", " ", true, "00"},
+      {"V1300", "12", false, "0012"},           {"V1400", "12", false, "00000012"},
+      {"V1400", "", false, "00000000"},         {"V1400", "5", true, "05"},
+      {"V1300", "1 2", false, "0012"},          {"V1300", " ", true, "00"},
       {"V1400", "12345678", false, "12345678"},
   };
   for (const Pad_Case& c : cases) {
@@ -133,7 +134,10 @@ TEST(Range_Dialog, EnterStoresPaddedBoundsEvenBeforeTheFieldLostFocus) {
   Type(dialog->SubRange_Low, QString());
   QTest::keyClick(dialog->SubRange_Low, Qt::Key_Return);
   EXPECT_EQ(frmSetRange::Find(&r.page), nullptr);
-  EXPECT_EQ(r.env.model.EXCPSTRS[2], "25" "123405001200" + Text_Record);
+  EXPECT_EQ(r.env.model.EXCPSTRS[2],
+            "25"
+            "123405001200" +
+                Text_Record);
   EXPECT_EQ(r.env.model.DECIMAL_POINT_BAK, "01");
   EXPECT_EQ(r.page.TextRANGE[0]->text(), QStringLiteral("1234,05"));
   EXPECT_EQ(r.page.TextRANGE[1]->text(), QStringLiteral("0012,00"));
@@ -157,7 +161,10 @@ TEST(Range_Dialog, FirstBoundAboveTheSecondIsStoredAsTyped) {
   Type(dialog->Range_Hi, QStringLiteral("9000"));
   Type(dialog->Range_Low, QStringLiteral("0001"));
   dialog->cmdSetRange->click();
-  EXPECT_EQ(r.env.model.EXCPSTRS[2], "25" "900000000100" + Text_Record);
+  EXPECT_EQ(r.env.model.EXCPSTRS[2],
+            "25"
+            "900000000100" +
+                Text_Record);
 }
 
 TEST(Range_Dialog, ClearZeroesTheFieldsAndTheSeparatorOnly) {
@@ -170,7 +177,10 @@ TEST(Range_Dialog, ClearZeroesTheFieldsAndTheSeparatorOnly) {
   EXPECT_EQ(dialog->SubRange_Low->text(), QStringLiteral("00"));
   EXPECT_EQ(dialog->lbDec->text(), QStringLiteral("."));
   EXPECT_EQ(r.env.model.DECIMAL_POINT_BAK, "00");
-  EXPECT_EQ(r.env.model.EXCPSTRS[2], "25" "12345678901234567890" + Text_Record);
+  EXPECT_EQ(r.env.model.EXCPSTRS[2],
+            "25"
+            "12345678901234567890" +
+                Text_Record);
   EXPECT_NE(frmSetRange::Find(&r.page), nullptr);
 }
 
@@ -185,7 +195,10 @@ TEST(Range_Dialog, ClosingKeepsTheBoundsButNotAPickedSeparator) {
   dialog->close();
   EXPECT_EQ(frmSetRange::Find(&r.page), nullptr);
   EXPECT_TRUE(r.page.isEnabled());
-  EXPECT_EQ(r.env.model.EXCPSTRS[2], "25" "12345678901234567890" + Text_Record);
+  EXPECT_EQ(r.env.model.EXCPSTRS[2],
+            "25"
+            "12345678901234567890" +
+                Text_Record);
   EXPECT_EQ(r.page.TextRANGE[0]->text(), QStringLiteral("12345678.90"));
   EXPECT_EQ(r.env.model.DECIMAL_POINT_BAK, "01");
   // Every entry shown from now on uses the new separator.

@@ -81,7 +81,8 @@ TEST_F(Text_Dialog_Test, TypingStopsAtFortyCharactersAndSingleBytes) {
   EXPECT_EQ(dialog->Text1->text(), QString(40, QLatin1Char('X')));
 
   dialog->cmdClr->click();
-  for (const QString& typed : {QStringLiteral("A"), QStringLiteral("\u00E9"), QStringLiteral("\u20AC"), QStringLiteral("B")}) {
+  for (const QString& typed :
+       {QStringLiteral("A"), QStringLiteral("\u00E9"), QStringLiteral("\u20AC"), QStringLiteral("B")}) {
     QTest::sendKeyEvent(QTest::Click, dialog->Text1, Qt::Key_unknown, typed, Qt::NoModifier);
   }
   EXPECT_EQ(dialog->Text1->text(), QStringLiteral("A\u00E9B"));  // the euro sign is no single byte
@@ -96,7 +97,10 @@ TEST_F(Text_Dialog_Test, RecordPaddingDoesNotEatTheLimit) {
   dialog->Text1->end(false);
   QTest::keyClicks(dialog->Text1, QStringLiteral("!"));
   QTest::keyClick(dialog->Text1, Qt::Key_Return);
-  EXPECT_EQ(env.model.TRIGGER_TEXT[2], "00" "484921" + Repeat("00", 38));
+  EXPECT_EQ(env.model.TRIGGER_TEXT[2],
+            "00"
+            "484921" +
+                Repeat("00", 38));
 }
 
 TEST_F(Text_Dialog_Test, OnlySetOrEnterChangesTheLabel) {
@@ -135,7 +139,10 @@ TEST_F(Text_Dialog_Test, OnlySetOrEnterChangesTheLabel) {
 }
 
 TEST_F(Text_Dialog_Test, ExceptionTextTypedInTheDialogIsStored) {
-  env.model.EXCPSTRS[1] = "21" "12345678901234567890" + Page_Env::Blank_Record();
+  env.model.EXCPSTRS[1] =
+      "21"
+      "12345678901234567890" +
+      Page_Env::Blank_Record();
   exceptions.ComboExcp[0]->Set_List_Index(1);
   exceptions.ComboExcp[0]->Set_List_Index(0);
   exceptions.cmdSetExcpstr->click();
@@ -144,14 +151,21 @@ TEST_F(Text_Dialog_Test, ExceptionTextTypedInTheDialogIsStored) {
   dialog->cmdClr->click();
   QTest::keyClicks(dialog->Text1, QStringLiteral("A?C  "));
   QTest::keyClick(dialog->Text1, Qt::Key_Enter);
-  EXPECT_EQ(env.model.EXCPSTRS[1], "21" "12345678901234567890" "03417F43" + Repeat("20", 37) + "00");
+  EXPECT_EQ(env.model.EXCPSTRS[1],
+            "21"
+            "12345678901234567890"
+            "03417F43" +
+                Repeat("20", 37) + "00");
   EXPECT_EQ(exceptions.TextException->Caption(), QStringLiteral("A?C  "));
 }
 
 // The text and range dialogs hold the main window together: whichever closes
 // first leaves it disabled under the other.
 TEST_F(Text_Dialog_Test, MainWindowStaysDisabledUntilTheLastDialogCloses) {
-  env.model.EXCPSTRS[1] = "21" "12345678901234567890" + Page_Env::Blank_Record();
+  env.model.EXCPSTRS[1] =
+      "21"
+      "12345678901234567890" +
+      Page_Env::Blank_Record();
   for (const bool text_first : {true, false}) {
     SCOPED_TRACE(text_first ? "text dialog closes first" : "range dialog closes first");
     exceptions.cmdSetRange_Click();

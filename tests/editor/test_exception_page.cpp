@@ -55,8 +55,8 @@ TEST_F(Exception_Page_Test, EachPickRewritesOnlyItsFlagBits) {
   for (const Flag_Case& c : cases) {
     SCOPED_TRACE(std::string(c.version) + " start " + c.start_flag + " expect " + c.expected_flag);
     Page_Env env(c.version, c.release);
-    const std::string rest = Some_Bounds.substr(0, static_cast<std::size_t>(2 * (env.Bound_Digits() + 2))) +
-                             Record_Of("HELLO");
+    const std::string rest =
+        Some_Bounds.substr(0, static_cast<std::size_t>(2 * (env.Bound_Digits() + 2))) + Record_Of("HELLO");
     env.model.EXCPSTRS[1] = c.start_flag + rest;
     Exception_Page page(env.ctx);
     page.ComboExcp[0]->Set_List_Index(0);

@@ -25,7 +25,9 @@ struct Report_Load_Case {
 TEST(Exception_Report, LoaderShowsStoredValuesAndStoresNothing) {
   // -1: the box keeps what it showed before (here: nothing).
   const std::vector<Report_Load_Case> cases = {
-      {"00", "00", "00", 0, 0, 0, 0},  {"01", "01", "03", 1, 1, 1, 3}, {"FF", "05", "06", 1, -1, 1, -1},
+      {"00", "00", "00", 0, 0, 0, 0},
+      {"01", "01", "03", 1, 1, 1, 3},
+      {"FF", "05", "06", 1, -1, 1, -1},
       {"", "01", "05", 1, 1, 1, 5},
   };
   for (const Report_Load_Case& c : cases) {
@@ -171,8 +173,8 @@ struct DVR_Load_Case {
   int option;  // checked option, -1 none
   bool pair1_enabled;
   bool pair2_enabled;
-  int shown_dest;  // ComboTVQ3011(0)
-  int shown_src;   // ComboTVQ3011(1)
+  int shown_dest;   // ComboTVQ3011(0)
+  int shown_src;    // ComboTVQ3011(1)
   int shown_dest2;  // ComboTVQ3011(2)
 };
 

@@ -38,8 +38,8 @@ TEST(Text_Page, Screen_Blank_Stores_Its_Codes_And_Keeps_The_Flag_Byte) {
     const char* rts;
   };
   const Case cases[] = {
-      {0, "FF", "00", "00"}, {3, "F6", "03", "00"}, {7, "C4", "07", "00"}, {10, "10", "0A", "00"},
-      {11, "00", "0B", "00"}, {12, "00", "0C", "01"},
+      {0, "FF", "00", "00"},  {3, "F6", "03", "00"},  {7, "C4", "07", "00"},
+      {10, "10", "0A", "00"}, {11, "00", "0B", "00"}, {12, "00", "0C", "01"},
   };
   for (const char* dspcfg : {"0E", "FF"}) {
     for (const Case& c : cases) {
@@ -105,8 +105,7 @@ TEST(Text_Page, Display_Line_Rule_For_Both_Pick_Orders) {
     int shown_item;
   };
   const Case cases[] = {
-      {1, 0, 0, 1}, {0, 1, 0, 1}, {1, 1, 0, 2}, {1, 1, 1, 2}, {1, 1, 3, 3},
-      {0, 0, 0, 0}, {1, 0, 4, 4},
+      {1, 0, 0, 1}, {0, 1, 0, 1}, {1, 1, 0, 2}, {1, 1, 1, 2}, {1, 1, 3, 3}, {0, 0, 0, 0}, {1, 0, 4, 4},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("td " + std::to_string(c.td) + " ti " + std::to_string(c.ti) + " line " +
@@ -190,7 +189,7 @@ TEST(Text_Page, Loader_Screen_Blank_And_Out_Of_List_Values) {
     int shown;  // -2: unchanged
   };
   const Case cases[] = {
-      {"EC", "00", true, 5}, {"00", "00", true, 11}, {"05", "00", true, 5}, {"20", "00", true, -2},
+      {"EC", "00", true, 5},  {"00", "00", true, 11}, {"05", "00", true, 5},  {"20", "00", true, -2},
       {"FF", "01", true, 12}, {"FF", "01", false, 0}, {"zz", "00", true, 11},
   };
   for (const Case& c : cases) {

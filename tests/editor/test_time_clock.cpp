@@ -44,8 +44,8 @@ struct Clock_World {
     return list >= 0 ? clock.ComboDay[list]->currentText().toStdString() : std::string();
   }
   std::string Set_Time_Fields() const {
-    return state.TD_Month + "-" + state.TD_Day + "-" + state.TD_Year + " " + state.TD_Hour + ":" +
-           state.TD_Minute + ":" + state.TD_Second;
+    return state.TD_Month + "-" + state.TD_Day + "-" + state.TD_Year + " " + state.TD_Hour + ":" + state.TD_Minute +
+           ":" + state.TD_Second;
   }
 };
 
@@ -81,7 +81,9 @@ TEST(Clock_Entry, Day_Is_Clamped_To_The_Month) {
       {"list already at 28", {{'y', 11}, {'m', 2}, {'d', 28}, {'m', 1}, {'d', 31}, {'m', 2}}, 0, "28"},
       {"list already at 30", {{'y', 11}, {'m', 4}, {'d', 30}, {'m', 5}, {'d', 31}, {'m', 6}}, 2, "30"},
       {"leap list already at 29",
-       {{'y', 12}, {'m', 2}, {'d', 29}, {'y', 13}, {'m', 1}, {'d', 31}, {'y', 16}, {'m', 2}}, 1, "29"},
+       {{'y', 12}, {'m', 2}, {'d', 29}, {'y', 13}, {'m', 1}, {'d', 31}, {'y', 16}, {'m', 2}},
+       1,
+       "29"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -103,8 +105,8 @@ TEST(Clock_Entry, Days_In_Month_Uses_The_Two_Digit_Year) {
   struct Case {
     int month, year, days;
   };
-  const Case cases[] = {{2, 0, 29}, {2, 4, 29}, {2, 96, 29}, {2, 1, 28}, {2, 99, 28}, {1, 11, 31},
-                        {4, 11, 30}, {12, 11, 31}, {0, 11, 0}, {13, 11, 0}};
+  const Case cases[] = {{2, 0, 29},  {2, 4, 29},  {2, 96, 29},  {2, 1, 28}, {2, 99, 28},
+                        {1, 11, 31}, {4, 11, 30}, {12, 11, 31}, {0, 11, 0}, {13, 11, 0}};
   for (const Case& c : cases) EXPECT_EQ(Days_In_Month(c.month, c.year), c.days) << c.month << "/" << c.year;
 }
 
@@ -115,12 +117,9 @@ TEST(Clock_Entry, Clock_Copy_Fills_The_Set_Time_Fields_And_Boxes) {
     int list;
   };
   const Case cases[] = {
-      {{14, 7, 9, 3, 5, 2011}, "03-05-11 14:07:09", 3},
-      {{7, 5, 9, 2, 29, 2024}, "02-29-24 07:05:09", 1},
-      {{23, 59, 59, 2, 28, 2025}, "02-28-25 23:59:59", 0},
-      {{0, 0, 0, 2, 28, 2000}, "02-28-00 00:00:00", 1},
-      {{12, 0, 0, 4, 30, 2010}, "04-30-10 12:00:00", 2},
-      {{12, 0, 0, 12, 31, 2010}, "12-31-10 12:00:00", 3},
+      {{14, 7, 9, 3, 5, 2011}, "03-05-11 14:07:09", 3},    {{7, 5, 9, 2, 29, 2024}, "02-29-24 07:05:09", 1},
+      {{23, 59, 59, 2, 28, 2025}, "02-28-25 23:59:59", 0}, {{0, 0, 0, 2, 28, 2000}, "02-28-00 00:00:00", 1},
+      {{12, 0, 0, 4, 30, 2010}, "04-30-10 12:00:00", 2},   {{12, 0, 0, 12, 31, 2010}, "12-31-10 12:00:00", 3},
   };
   for (const Case& c : cases) {
     Clock_World w;

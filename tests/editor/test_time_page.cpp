@@ -63,7 +63,7 @@ TEST(Time_Page, Loader_Shows_Formats_And_Daylight_Rounded_To_Even) {
     const char* daylight;
     int shown;  // -2: unchanged
   };
-  const Case cases[] = {{"01", 0}, {"00", 0}, {"02", 1}, {"03", 2}, {"05", 2},
+  const Case cases[] = {{"01", 0}, {"00", 0}, {"02", 1},  {"03", 2}, {"05", 2},
                         {"07", 4}, {"0A", 5}, {"0B", -2}, {"FF", -2}};
   for (const Case& c : cases) {
     Time_World w("V1400", "R7", false);
@@ -128,7 +128,8 @@ TEST(Time_Page, Title_Caption_Is_Stored_As_Its_Record) {
       {"", Title_Hex("")},
       {" A ", Title_Hex("204120")},
       {"a?<b>", Title_Hex("613F3C623E")},
-      {QString(45, QChar('1')), [] {
+      {QString(45, QChar('1')),
+       [] {
          std::string h;
          for (int i = 0; i < 40; ++i) h += "31";
          return h + "00";

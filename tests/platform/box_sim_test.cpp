@@ -19,7 +19,8 @@ class Box_Test : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(box.Start()) << box.Error().toStdString();
     QObject::connect(&port, &Comm_Port::Char_Received, [this](char c) { heard += c; });
-    QObject::connect(&port, &Comm_Port::Port_Error, [this](Comm_Error kind, const QString&) { lost = kind == Comm_Error::Device_Lost; });
+    QObject::connect(&port, &Comm_Port::Port_Error,
+                     [this](Comm_Error kind, const QString&) { lost = kind == Comm_Error::Device_Lost; });
     Open("9600,N,8,1");
   }
   void Open(const char* settings) {
@@ -32,7 +33,8 @@ class Box_Test : public ::testing::Test {
     const qsizetype before = box.Received().size() + box.Ignored_Count();
     heard.clear();
     ASSERT_TRUE(port.Write(bytes));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return box.Received().size() + box.Ignored_Count() >= before + bytes.size(); }, 2000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return box.Received().size() + box.Ignored_Count() >= before + bytes.size(); }, 2000));
   }
   // Waits for the box's answer to end with `last` (or the time to pass).
   bool Heard_Ending(char last, int timeout_ms = 2000) {

@@ -14,12 +14,8 @@ TEST(Caption_Label, ChangeOnlyOnADifferentText) {
     int raised;
   };
   const Step steps[] = {
-      {"START", 0},
-      {"NEXT", 1},
-      {"NEXT", 0},
-      {"NEXT ", 1},  // a trailing blank is a different text
-      {"", 1},
-      {"", 0},
+      {"START", 0}, {"NEXT", 1}, {"NEXT", 0}, {"NEXT ", 1},  // a trailing blank is a different text
+      {"", 1},      {"", 0},
   };
   for (const Step& s : steps) {
     SCOPED_TRACE(s.set.toStdString());

@@ -2,24 +2,24 @@
 
 #include <gtest/gtest.h>
 
+#include <grp.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QRegularExpression>
 #include <cerrno>
 #include <chrono>
 #include <cmath>
-#include <grp.h>
-#include <sys/wait.h>
 #include <ctime>
-#include <poll.h>
 #include <random>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "box/pty_pair.h"
 #include "platform/fine_timer.h"
@@ -65,7 +65,8 @@ class Comm_Port_Test : public ::testing::Test {
     ASSERT_TRUE(port.Open_Device(pty.Slave_Path())) << port.Last_Error_Text().toStdString();
     QObject::connect(&port, &Comm_Port::Char_Received, [this](char c) { received += c; });
     QObject::connect(&port, &Comm_Port::Send_Done, [this] { ++send_events; });
-    QObject::connect(&port, &Comm_Port::Port_Error, [this](Comm_Error kind, const QString&) { errors.push_back(kind); });
+    QObject::connect(&port, &Comm_Port::Port_Error,
+                     [this](Comm_Error kind, const QString&) { errors.push_back(kind); });
   }
 
   QTemporaryDir folder;
@@ -324,11 +325,11 @@ TEST(Comm_Port_Settings, TextIsParsedStrictly) {
     const char* text;
     bool good;
   } cases[] = {
-      {"9600,N,8,1", true},     {"1200,O,7,1", true},     {"14400,E,8,1", true},   {"28800,N,7,1", true},
-      {"115200,N,8,1", true},   {"9600,n,8,1", false},    {"9600,N,8,2", false},   {"9600,N,6,1", false},
-      {"9601,N,8,1", false},    {"9600,M,8,1", false},    {"9600,N,8", false},     {"9600,N,8,1,", false},
-      {" 9600,N,8,1", false},   {"9600 ,N,8,1", false},   {"", false},             {"+9600,N,8,1", false},
-      {"0009600,N,8,1", false}, {"9600,NO,8,1", false},   {"300,N,8,1", false},
+      {"9600,N,8,1", true},     {"1200,O,7,1", true},   {"14400,E,8,1", true}, {"28800,N,7,1", true},
+      {"115200,N,8,1", true},   {"9600,n,8,1", false},  {"9600,N,8,2", false}, {"9600,N,6,1", false},
+      {"9601,N,8,1", false},    {"9600,M,8,1", false},  {"9600,N,8", false},   {"9600,N,8,1,", false},
+      {" 9600,N,8,1", false},   {"9600 ,N,8,1", false}, {"", false},           {"+9600,N,8,1", false},
+      {"0009600,N,8,1", false}, {"9600,NO,8,1", false}, {"300,N,8,1", false},
   };
   for (const auto& c : cases) {
     QString why;
@@ -485,8 +486,8 @@ TEST(Comm_Port_Open, FailuresNameTheDeviceAndTheReason) {
       ::close(pipe_fds[0]);
       if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(2);
       port.Open_Device(plain.fileName());
-      const QByteArray out = QByteArray::number(static_cast<int>(port.Last_Error())) + '\n' +
-                             port.Last_Error_Text().toUtf8();
+      const QByteArray out =
+          QByteArray::number(static_cast<int>(port.Last_Error())) + '\n' + port.Last_Error_Text().toUtf8();
       if (::write(pipe_fds[1], out.constData(), static_cast<size_t>(out.size())) < 0) ::_exit(3);
       ::_exit(0);
     }
@@ -511,8 +512,8 @@ TEST(Comm_Port_Open, FailuresNameTheDeviceAndTheReason) {
 TEST(Comm_Port_Map, NumbersMapThroughTheRegistryElseTheMachinesPorts) {
   EXPECT_EQ(Order_Serial_Ports({"/dev/ttyS10", "/dev/ttyS2", "/dev/ttyUSB1", "/dev/ttyS0", "/dev/ttyACM0",
                                 "/dev/ttyUSB0", "/dev/ttyUSB10"}),
-            QStringList({"/dev/ttyACM0", "/dev/ttyUSB0", "/dev/ttyUSB1", "/dev/ttyUSB10", "/dev/ttyS0",
-                         "/dev/ttyS2", "/dev/ttyS10"}));
+            QStringList({"/dev/ttyACM0", "/dev/ttyUSB0", "/dev/ttyUSB1", "/dev/ttyUSB10", "/dev/ttyS0", "/dev/ttyS2",
+                         "/dev/ttyS10"}));
 
   QTemporaryDir folder;
   Registry registry = Registry::In_Folder(folder.path());
@@ -521,8 +522,7 @@ TEST(Comm_Port_Map, NumbersMapThroughTheRegistryElseTheMachinesPorts) {
   const struct {
     int number;
     const char* device;
-  } cases[] = {{1, "/dev/ttyUSB0"}, {2, "/dev/serial/by-id/usb-FTDI-port0"}, {3, ""},
-               {0, ""},             {17, ""}};
+  } cases[] = {{1, "/dev/ttyUSB0"}, {2, "/dev/serial/by-id/usb-FTDI-port0"}, {3, ""}, {0, ""}, {17, ""}};
   for (const auto& c : cases) EXPECT_EQ(Comm_Port_Device(registry, c.number, machine), QString(c.device)) << c.number;
   const std::vector<Port_Slot> map = Comm_Port_Map(registry, machine);
   ASSERT_EQ(map.size(), 16u);

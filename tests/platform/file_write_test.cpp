@@ -158,8 +158,9 @@ TEST(WriteFileAtomically, WritesInPlaceWhereOnlyTheFileMayBeWrittenAndPutsTheOld
       },
       dropped);
   chmod(folder.toLocal8Bit().constData(), 0755);
-  if (!dropped) GTEST_SKIP() << "runs as root and cannot become an unprivileged user; root may write into any folder, "
-                                "so the read-only folder cannot be shown";
+  if (!dropped)
+    GTEST_SKIP() << "runs as root and cannot become an unprivileged user; root may write into any folder, "
+                    "so the read-only folder cannot be shown";
   EXPECT_EQ(status, 0) << "1: the failed write reported success, 2: the old content is not back (or no reason), "
                           "3: the in-place write failed, 4: the new content is not on disk";
   EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"settings.bin"});

@@ -42,14 +42,12 @@ TEST_F(Pick_List_Test, SettingTheIndexFromCode) {
     int raised;  // Clicks raised by the set
   };
   const Case cases[] = {
-      {-1, 1, true, 1, 1},   // a pick from no selection
-      {1, 3, true, 3, 1},    // another item
-      {2, 2, true, 2, 0},    // the selection it has: no Click
-      {2, -1, true, -1, 1},  // -1 clears
-      {-1, -1, true, -1, 0},
-      {2, 4, false, 2, 0},   // no such item: unchanged, nothing raised
-      {2, 99, false, 2, 0},
-      {2, -2, false, 2, 0},
+      {-1, 1, true, 1, 1},                         // a pick from no selection
+      {1, 3, true, 3, 1},                          // another item
+      {2, 2, true, 2, 0},                          // the selection it has: no Click
+      {2, -1, true, -1, 1},                        // -1 clears
+      {-1, -1, true, -1, 0}, {2, 4, false, 2, 0},  // no such item: unchanged, nothing raised
+      {2, 99, false, 2, 0},  {2, -2, false, 2, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "start " << c.start << " set " << c.set);

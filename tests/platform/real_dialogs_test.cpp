@@ -64,8 +64,8 @@ TEST(Real_Dialogs, OpenDialogStartsInTheFolderWithTheChosenFilter) {
     dialog->selectFile(file.fileName());
     QMetaObject::invokeMethod(dialog, "accept");
   });
-  const QString chosen = Open_File_Dialog(folder.path() + "/*.bin",
-                                          "Text Files(*.txt)|*.txt|Bin Files(*bin)|*.bin|All Files(*.*)|*.*", 2);
+  const QString chosen =
+      Open_File_Dialog(folder.path() + "/*.bin", "Text Files(*.txt)|*.txt|Bin Files(*bin)|*.bin|All Files(*.*)|*.*", 2);
   EXPECT_EQ(directory.toStdString(), folder.path().toStdString());
   EXPECT_EQ(filter.toStdString(), "Bin Files(*bin)");  // the patterns are not shown
   EXPECT_EQ(chosen.toStdString(), file.fileName().toStdString());

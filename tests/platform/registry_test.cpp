@@ -72,16 +72,14 @@ TEST_F(Registry_Test, AccessRequestIsASettingWithABuiltInDefault) {
   ASSERT_TRUE(registry.Save_Reg_String("Access_Request", QString::fromLatin1(own)));
   EXPECT_TRUE(registry.Access_Request() == own);
 
-  for (const QByteArray& bad : {QByteArray("too short"), QByteArray("0123456789abcdefghij+-X"),
-                               QByteArray("0123456789abcdefghij+\t")}) {
+  for (const QByteArray& bad :
+       {QByteArray("too short"), QByteArray("0123456789abcdefghij+-X"), QByteArray("0123456789abcdefghij+\t")}) {
     ASSERT_TRUE(registry.Save_Reg_String("Access_Request", QString::fromLatin1(bad)));
     EXPECT_TRUE(registry.Access_Request() == Default_Access_Request());
   }
 }
 
-TEST(Program_Folder, IsTheExecutablesFolder) {
-  EXPECT_TRUE(QFile::exists(Program_Folder() + "/platform_tests"));
-}
+TEST(Program_Folder, IsTheExecutablesFolder) { EXPECT_TRUE(QFile::exists(Program_Folder() + "/platform_tests")); }
 
 TEST(Launcher, StartsWithAnArgumentListThroughTheSeam) {
   Launch_Recorder launches;

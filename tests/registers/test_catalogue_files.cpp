@@ -1,6 +1,6 @@
 // The default settings files the build writes into the program folder.
-#include <QCoreApplication>
 #include <gtest/gtest.h>
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <filesystem>

@@ -28,7 +28,8 @@ TEST(Dependent_Controls, SharpOptionCodesByFamilyAndRelease) {
     EXPECT_EQ(w.model.REGTYPE_MINOR, c.code);
   }
   // The renumbering is the same rule both ways and stores nothing past it.
-  for (int k = 0; k < 10; ++k) EXPECT_EQ(Dependent_Controls::Sharp_V13_Option(Dependent_Controls::Sharp_V13_Code(k)), k);
+  for (int k = 0; k < 10; ++k)
+    EXPECT_EQ(Dependent_Controls::Sharp_V13_Option(Dependent_Controls::Sharp_V13_Code(k)), k);
   EXPECT_EQ(Dependent_Controls::Sharp_V13_Code(10), -1);
   EXPECT_EQ(Dependent_Controls::Sharp_V13_Option(10), -1);
 }

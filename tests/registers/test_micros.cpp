@@ -106,17 +106,16 @@ TEST_F(MicrosTest, IsnNetworkClearsTheStatusAtOnceAndSetStoresAllEightAddresses)
   d = micros.Dialog();
   for (int k = 0; k < 8; ++k) d->ComboISN[k]->Set_List_Index(k + 1);
   d->cmdISNset->click();
-  const std::string stored[] = {s.model.REGDV_TYPE_BAK, s.model.REG_GNA_BAK,  s.model.REG_LNA_BAK,
-                                s.model.REG_IDNA_BAK,   s.model.PCDV_TYPE_BAK, s.model.PC_GNA_BAK,
-                                s.model.PC_LNA_BAK,     s.model.PC_IDNA_BAK};
+  const std::string stored[] = {s.model.REGDV_TYPE_BAK, s.model.REG_GNA_BAK, s.model.REG_LNA_BAK, s.model.REG_IDNA_BAK,
+                                s.model.PCDV_TYPE_BAK,  s.model.PC_GNA_BAK,  s.model.PC_LNA_BAK,  s.model.PC_IDNA_BAK};
   for (int k = 0; k < 8; ++k) EXPECT_EQ(stored[k], Byte_To_Hex(k + 1)) << k;
 }
 
 TEST_F(MicrosTest, Micros3700SetStoresHandshakingAndTheNormalisedEcrNumber) {
   s.model.Register_Sub_Option = "01";
   s.model.ECR_Digit_1 = "01";
-  for (auto* digit : {&s.model.ECR_Digit_2, &s.model.ECR_Digit_3, &s.model.ECR_Digit_4,
-                      &s.model.ECR_Digit_5, &s.model.ECR_Digit_6, &s.model.ECR_Digit_7})
+  for (auto* digit : {&s.model.ECR_Digit_2, &s.model.ECR_Digit_3, &s.model.ECR_Digit_4, &s.model.ECR_Digit_5,
+                      &s.model.ECR_Digit_6, &s.model.ECR_Digit_7})
     *digit = "02";
   p.Pick("OpMicros", 3);
   EXPECT_EQ(s.model.REGTYPE_MINOR, "03");
@@ -128,8 +127,7 @@ TEST_F(MicrosTest, Micros3700SetStoresHandshakingAndTheNormalisedEcrNumber) {
   struct {
     const char* typed;
     const char* stored;
-  } numbers[] = {{"42", "0000042"}, {"4 2", "0000042"}, {"", "0000000"}, {"9999999", "9999999"},
-                 {" 7", "0000007"}};
+  } numbers[] = {{"42", "0000042"}, {"4 2", "0000042"}, {"", "0000000"}, {"9999999", "9999999"}, {" 7", "0000007"}};
   for (const auto& n : numbers) {
     SCOPED_TRACE(n.typed);
     micros.cmdMicros_Click();
@@ -137,9 +135,8 @@ TEST_F(MicrosTest, Micros3700SetStoresHandshakingAndTheNormalisedEcrNumber) {
     d->ECRNumber->setText(n.typed);
     d->HandSHKCombo->Set_List_Index(0);
     d->CMD3700Set->click();
-    const std::string digits[] = {s.model.ECR_Digit_1, s.model.ECR_Digit_2, s.model.ECR_Digit_3,
-                                  s.model.ECR_Digit_4, s.model.ECR_Digit_5, s.model.ECR_Digit_6,
-                                  s.model.ECR_Digit_7};
+    const std::string digits[] = {s.model.ECR_Digit_1, s.model.ECR_Digit_2, s.model.ECR_Digit_3, s.model.ECR_Digit_4,
+                                  s.model.ECR_Digit_5, s.model.ECR_Digit_6, s.model.ECR_Digit_7};
     for (int k = 0; k < 7; ++k) EXPECT_EQ(digits[k], std::string("0") + n.stored[k]) << k;
     EXPECT_EQ(s.model.Register_Sub_Option, "00");
     Flush_Deletes();

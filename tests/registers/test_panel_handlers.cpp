@@ -1,9 +1,9 @@
 // Model option handlers: a pick stores the two hex digits of its code into
 // its own setting and nothing else; typing changes nothing; "Show Detail"
 // acts on the checked model.
+#include <gtest/gtest.h>
 #include <QPushButton>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
@@ -88,7 +88,8 @@ TEST(Model_Option_Handlers, PickStoresItsCodeInItsOwnSettingOnly) {
       ASSERT_NE(list, nullptr);
       ASSERT_TRUE(list->Set_List_Index(row.pick));
     }
-    for (auto field : Watched) EXPECT_EQ(p.model.*field, field == row.setting ? std::string(row.hex) : std::string("AA"));
+    for (auto field : Watched)
+      EXPECT_EQ(p.model.*field, field == row.setting ? std::string(row.hex) : std::string("AA"));
   }
 }
 

@@ -1,11 +1,11 @@
 // The 54 panels as built: names, lists, design state, groups, placement,
 // and that every control a display case names is there.
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
@@ -24,13 +24,16 @@ TEST(Register_Panels, LongListsHoldTheirCodesAsPositions) {
     const char* text;
   };
   const std::vector<Row> rows = {
-      {"ComboAddress", 256, 0, "ANY"},       {"ComboAddress", 256, 255, "255"},  {"ComboCLARITYEPOS", 256, 0, "ALL"},
-      {"ComboCLARITYEPOS", 256, 1, "1"},     {"ComboSICOM", 256, 1, "01"},       {"ComboSICOM", 256, 99, "99"},
-      {"ComboSICOM", 256, 100, "100"},       {"ComboTCPIP(0)", 256, 0, "0"},     {"ComboTCPIP(7)", 256, 192, "192"},
-      {"ComboNE134", 100, 0, "0"},           {"ComboNE134", 100, 99, "99"},      {"ComboDeviceADD", 18, 1, "01"},
-      {"ComboDeviceADD", 18, 17, "17"},      {"ComboAddr", 17, 16, "16"},        {"ComboCONSOLEID", 9, 8, "8"},
-      {"ComboTCI_ID(2)", 10, 9, "9"},        {"ComboUNI_ID(0)", 10, 0, "0"},     {"ComboDIPMIXED", 0, -1, ""},
-      {"ComboTk500(0)", 1, 0, "TK-500"},     {"ComboTEC(0)", 1, 0, "TEC SLIP PRINTER"},
+      {"ComboAddress", 256, 0, "ANY"},     {"ComboAddress", 256, 255, "255"},
+      {"ComboCLARITYEPOS", 256, 0, "ALL"}, {"ComboCLARITYEPOS", 256, 1, "1"},
+      {"ComboSICOM", 256, 1, "01"},        {"ComboSICOM", 256, 99, "99"},
+      {"ComboSICOM", 256, 100, "100"},     {"ComboTCPIP(0)", 256, 0, "0"},
+      {"ComboTCPIP(7)", 256, 192, "192"},  {"ComboNE134", 100, 0, "0"},
+      {"ComboNE134", 100, 99, "99"},       {"ComboDeviceADD", 18, 1, "01"},
+      {"ComboDeviceADD", 18, 17, "17"},    {"ComboAddr", 17, 16, "16"},
+      {"ComboCONSOLEID", 9, 8, "8"},       {"ComboTCI_ID(2)", 10, 9, "9"},
+      {"ComboUNI_ID(0)", 10, 0, "0"},      {"ComboDIPMIXED", 0, -1, ""},
+      {"ComboTk500(0)", 1, 0, "TK-500"},   {"ComboTEC(0)", 1, 0, "TEC SLIP PRINTER"},
   };
   Panel_Page p;
   for (const Row& row : rows) {
@@ -52,9 +55,11 @@ TEST(Register_Panels, DesignStateAndTheMembersEachReleaseShows) {
     std::vector<std::string> hidden;
   };
   const std::vector<Row> rows = {
-      {"V1400", "R12", {"SharpOP(26)", "IBMOP(7)", "IBMOP(8)", "POS2000", "BEETLEFrm", "Label82(0)"},
-       {"OpSharp(9)", "IBMFrame", "POS5000", "NIXDORFrm", "NCRFrame", "ComboXML", "Label84", "Label85", "OpWEIGHS(0)", "JCMOp(0)",
-        "ComboUniFor14R7up", "OpGilbraco(5)", "OpMicros(3)", "OpNCR(5)", "OpRI_QT2(9)", "OpRI_QT2(10)"}},
+      {"V1400",
+       "R12",
+       {"SharpOP(26)", "IBMOP(7)", "IBMOP(8)", "POS2000", "BEETLEFrm", "Label82(0)"},
+       {"OpSharp(9)", "IBMFrame", "POS5000", "NIXDORFrm", "NCRFrame", "ComboXML", "Label84", "Label85", "OpWEIGHS(0)",
+        "JCMOp(0)", "ComboUniFor14R7up", "OpGilbraco(5)", "OpMicros(3)", "OpNCR(5)", "OpRI_QT2(9)", "OpRI_QT2(10)"}},
       {"V1400", "R11", {"SharpOP(26)"}, {"IBMOP(7)", "IBMOP(8)"}},
       {"V1400", "R7", {}, {"SharpOP(26)", "IBMOP(7)"}},
       {"V1300", "R26", {"OpSharp(9)"}, {"OpRI_QT2(10)"}},

@@ -1,9 +1,9 @@
 // Register options that preset the register port on the communication page.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <map>
-#include <cstdint>
 #include <memory>
 #include <set>
 #include <string>
@@ -28,8 +28,14 @@ struct Windows {
 // TITLER off, shown and stored alike.
 void Known_Port(Register_Window& w) {
   w.flags.Image_Loaded = false;
-  for (auto [box, item] : {std::pair{"ComboCOMM(0)", 2}, {"ComboCOMM(1)", 0}, {"ComboCOMM(2)", 0}, {"ComboCOMM(3)", 2},
-                           {"ComboCOMM(4)", 0}, {"ComboExcepRe(0)", 0}, {"ComboTD(5)", 0}, {"ComboTD(0)", 0}})
+  for (auto [box, item] : {std::pair{"ComboCOMM(0)", 2},
+                           {"ComboCOMM(1)", 0},
+                           {"ComboCOMM(2)", 0},
+                           {"ComboCOMM(3)", 2},
+                           {"ComboCOMM(4)", 0},
+                           {"ComboExcepRe(0)", 0},
+                           {"ComboTD(5)", 0},
+                           {"ComboTD(0)", 0}})
     w.Quietly(box, item);
   Settings_Model& m = w.model;
   m.IOCFG_BAK = w.profile.Is_V13() ? "26" : "36";
@@ -61,51 +67,71 @@ struct Preset_Case {
 
 TEST(Port_Presets, UserPickStoresTheModelCodeAndThePresetPort) {
   const Preset_Case cases[] = {
-      {"V1400", "R4", "PANASONIC TAP", [](Register_Window& w) { w.Pick("ComboPana(1)", 0); }, "00", "03", "03", nullptr, "12"},
-      {"V1400", "R4", "PANASONIC ACK", [](Register_Window& w) { w.Pick("ComboPana(1)", 1); }, "01", "03", "03", nullptr, "02"},
-      {"V1400", "R4", "PANASONIC model", [](Register_Window& w) { w.Pick("ComboPana(0)", 2); }, "FF", "00", "00", nullptr, "02",
-       [](const Settings_Model& m) { EXPECT_EQ(m.GTITLE_NF_BAK, "02"); }},
-      {"V1400", "R4", "TE-2200 TAPPING", [](Register_Window& w) { w.Pick("ComboTE2200(1)", 0); }, "00", "0A", "03", nullptr, "02"},
-      {"V1324", "R21", "TE-2200 TAPPING", [](Register_Window& w) { w.Pick("ComboTE2200(1)", 0); }, "00", "08", "03", nullptr, "02"},
-      {"V1334", "R1", "TK-T500 EMULATING", [](Register_Window& w) { w.Pick("ComboTk500(1)", 1); }, "01", "05", "05", nullptr, "02"},
+      {"V1400", "R4", "PANASONIC TAP", [](Register_Window& w) { w.Pick("ComboPana(1)", 0); }, "00", "03", "03", nullptr,
+       "12"},
+      {"V1400", "R4", "PANASONIC ACK", [](Register_Window& w) { w.Pick("ComboPana(1)", 1); }, "01", "03", "03", nullptr,
+       "02"},
+      {"V1400", "R4", "PANASONIC model", [](Register_Window& w) { w.Pick("ComboPana(0)", 2); }, "FF", "00", "00",
+       nullptr, "02", [](const Settings_Model& m) { EXPECT_EQ(m.GTITLE_NF_BAK, "02"); }},
+      {"V1400", "R4", "TE-2200 TAPPING", [](Register_Window& w) { w.Pick("ComboTE2200(1)", 0); }, "00", "0A", "03",
+       nullptr, "02"},
+      {"V1324", "R21", "TE-2200 TAPPING", [](Register_Window& w) { w.Pick("ComboTE2200(1)", 0); }, "00", "08", "03",
+       nullptr, "02"},
+      {"V1334", "R1", "TK-T500 EMULATING", [](Register_Window& w) { w.Pick("ComboTk500(1)", 1); }, "01", "05", "05",
+       nullptr, "02"},
       // TEC TAPPING selects item 8 everywhere: 57600 on V1400, AUTO on V13.
-      {"V1400", "R4", "TEC TAPPING", [](Register_Window& w) { w.Pick("ComboTEC(1)", 0); }, "00", "08", "03", nullptr, "02"},
-      {"V1334", "R1", "TEC TAPPING", [](Register_Window& w) { w.Pick("ComboTEC(1)", 0); }, "00", "08", "03", nullptr, "02"},
-      {"V1324", "R21", "TEC EMULATING", [](Register_Window& w) { w.Pick("ComboTEC(1)", 1); }, "01", "02", "02", nullptr, "02"},
-      {"V1324", "R21", "UP600 TAP", [](Register_Window& w) { w.Click("OpSHARPUP600(0)"); }, "00", "08", "03", nullptr, "02"},
-      {"V1400", "R4", "UP600 EMULATE", [](Register_Window& w) { w.Click("OpSHARPUP600(1)"); }, "01", "03", "03", nullptr, "02"},
-      {"V1400", "R7", "NUCLEUS RECEIPT PRINTER", [](Register_Window& w) { w.Click("POSOP(1)"); }, "00", "0A", "03", "1D", "02",
+      {"V1400", "R4", "TEC TAPPING", [](Register_Window& w) { w.Pick("ComboTEC(1)", 0); }, "00", "08", "03", nullptr,
+       "02"},
+      {"V1334", "R1", "TEC TAPPING", [](Register_Window& w) { w.Pick("ComboTEC(1)", 0); }, "00", "08", "03", nullptr,
+       "02"},
+      {"V1324", "R21", "TEC EMULATING", [](Register_Window& w) { w.Pick("ComboTEC(1)", 1); }, "01", "02", "02", nullptr,
+       "02"},
+      {"V1324", "R21", "UP600 TAP", [](Register_Window& w) { w.Click("OpSHARPUP600(0)"); }, "00", "08", "03", nullptr,
+       "02"},
+      {"V1400", "R4", "UP600 EMULATE", [](Register_Window& w) { w.Click("OpSHARPUP600(1)"); }, "01", "03", "03",
+       nullptr, "02"},
+      {"V1400", "R7", "NUCLEUS RECEIPT PRINTER", [](Register_Window& w) { w.Click("POSOP(1)"); }, "00", "0A", "03",
+       "1D", "02",
        [](const Settings_Model& m) {
          EXPECT_EQ(m.Register_Sub_Option, "01");
          EXPECT_EQ(m.Register_Model_Byte_2, "FF");
        }},
-      {"V1400", "R7", "NUCLEUS POLE VIA PRINTER", [](Register_Window& w) { w.Click("PRNOP(2)"); }, "01", "0A", "03", "0E", "02",
+      {"V1400", "R7", "NUCLEUS POLE VIA PRINTER", [](Register_Window& w) { w.Click("PRNOP(2)"); }, "01", "0A", "03",
+       "0E", "02",
        [](const Settings_Model& m) {
          EXPECT_EQ(m.Register_Model_Byte_2, "01");
          EXPECT_EQ(m.Register_Sub_Option, "02");
        }},
-      {"V1400", "R11", "NUCLEUS SECURITY PORT", [](Register_Window& w) { w.Click("SECUOP"); }, "01", "0A", "03", "0E", "02",
+      {"V1400", "R11", "NUCLEUS SECURITY PORT", [](Register_Window& w) { w.Click("SECUOP"); }, "01", "0A", "03", "0E",
+       "02",
        [](const Settings_Model& m) {
          EXPECT_EQ(m.Register_Model_Byte_2, "02");
          EXPECT_EQ(m.Register_Sub_Option, "FF");
        }},
-      {"V1400", "R12", "NUCLEUS TERMINAL 4", [](Register_Window& w) { w.Click("TEROP(3)"); }, "01", "03", "03", "0E", "02",
+      {"V1400", "R12", "NUCLEUS TERMINAL 4", [](Register_Window& w) { w.Click("TEROP(3)"); }, "01", "03", "03", "0E",
+       "02",
        [](const Settings_Model& m) {
          EXPECT_EQ(m.Register_Model_Byte_2, "00");
          EXPECT_EQ(m.Register_Sub_Option, "03");
        }},
-      {"V1324", "R21", "DRESSER WAYNE TERMINAL 3", [](Register_Window& w) { w.Click("OpDYWAYE(4)"); }, "04", "03", "03", nullptr, "02"},
-      {"V1300", "R26", "DRESSER WAYNE RECEIPT", [](Register_Window& w) { w.Click("OpDYWAYE(1)"); }, "01", "08", "03", nullptr, "02"},
-      {"V1400", "R4", "MICRELEC COMBINED", [](Register_Window& w) { w.Click("OpMicrelec(2)"); }, "00", "05", "01", nullptr, "03",
-       [](const Settings_Model& m) { EXPECT_EQ(m.UNITADDR, "02"); }},
-      {"V1300", "R21", "MICRELEC 9500 RECEIPT", [](Register_Window& w) { w.Click("OpMicrelec9500(1)"); }, "01", "03", "01", nullptr, "00",
-       [](const Settings_Model& m) { EXPECT_EQ(m.UNITADDR, "01"); }},
-      {"V1400", "R4", "NORAND TAP", [](Register_Window& w) { w.Pick("ComboWoring", 0); }, "00", "02", "01", nullptr, "12"},
-      {"V1300", "R21", "NORAND ACK", [](Register_Window& w) { w.Pick("ComboWoring", 1); }, "01", "02", "02", nullptr, "02"},
-      {"V1400", "R12", "SICOM 100", [](Register_Window& w) { w.Pick("ComboSICOM", 100); }, "64", "0A", "03", nullptr, "02"},
-      {"V1400", "R4", "TCI middle digit 7", [](Register_Window& w) { w.Pick("ComboTCI_ID(1)", 7); }, "FF", "00", "01", "0A", "04",
-       [](const Settings_Model& m) { EXPECT_EQ(m.TCIADDBAK_2, "07"); }},
-      {"V1400", "R4", "TITLE DISPLAY ON", [](Register_Window& w) { w.Pick("ComboTITLEDIP", 1); }, "FF", "00", "00", nullptr, "02",
+      {"V1324", "R21", "DRESSER WAYNE TERMINAL 3", [](Register_Window& w) { w.Click("OpDYWAYE(4)"); }, "04", "03", "03",
+       nullptr, "02"},
+      {"V1300", "R26", "DRESSER WAYNE RECEIPT", [](Register_Window& w) { w.Click("OpDYWAYE(1)"); }, "01", "08", "03",
+       nullptr, "02"},
+      {"V1400", "R4", "MICRELEC COMBINED", [](Register_Window& w) { w.Click("OpMicrelec(2)"); }, "00", "05", "01",
+       nullptr, "03", [](const Settings_Model& m) { EXPECT_EQ(m.UNITADDR, "02"); }},
+      {"V1300", "R21", "MICRELEC 9500 RECEIPT", [](Register_Window& w) { w.Click("OpMicrelec9500(1)"); }, "01", "03",
+       "01", nullptr, "00", [](const Settings_Model& m) { EXPECT_EQ(m.UNITADDR, "01"); }},
+      {"V1400", "R4", "NORAND TAP", [](Register_Window& w) { w.Pick("ComboWoring", 0); }, "00", "02", "01", nullptr,
+       "12"},
+      {"V1300", "R21", "NORAND ACK", [](Register_Window& w) { w.Pick("ComboWoring", 1); }, "01", "02", "02", nullptr,
+       "02"},
+      {"V1400", "R12", "SICOM 100", [](Register_Window& w) { w.Pick("ComboSICOM", 100); }, "64", "0A", "03", nullptr,
+       "02"},
+      {"V1400", "R4", "TCI middle digit 7", [](Register_Window& w) { w.Pick("ComboTCI_ID(1)", 7); }, "FF", "00", "01",
+       "0A", "04", [](const Settings_Model& m) { EXPECT_EQ(m.TCIADDBAK_2, "07"); }},
+      {"V1400", "R4", "TITLE DISPLAY ON", [](Register_Window& w) { w.Pick("ComboTITLEDIP", 1); }, "FF", "00", "00",
+       nullptr, "02",
        [](const Settings_Model& m) {
          EXPECT_EQ(m.GTITLE_NF_BAK, "01");
          EXPECT_EQ(Hex_To_Int(m.DSPCFG_BAK) & 0x10, 0x10);
@@ -268,8 +294,8 @@ TEST(Preset_Port_For, AgreesWithWhatAPickOfTheTypeStoresOnEveryRegisterList) {
       if (!port) continue;
       SCOPED_TRACE(std::string(r.Family) + " " + r.Release + " " + type);
       // Every preset box comes from no selection, so each preset stores.
-      for (const char* box : {"ComboCOMM(0)", "ComboCOMM(1)", "ComboCOMM(2)", "ComboCOMM(3)", "ComboCOMM(4)",
-                              "ComboExcepRe(0)"})
+      for (const char* box :
+           {"ComboCOMM(0)", "ComboCOMM(1)", "ComboCOMM(2)", "ComboCOMM(3)", "ComboCOMM(4)", "ComboExcepRe(0)"})
         w->Quietly(box, -1);
       Settings_Model& m = w->model;
       m.REGTYPE_MINOR = "00";

@@ -1,12 +1,12 @@
 // Register type selection on a register page of its own, with a program
 // folder of default files made for each test.
+#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QTemporaryDir>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
@@ -71,8 +71,8 @@ class Selection_Test : public ::testing::Test {
   }
   QString Folder() const { return QString::fromStdString(profile.Firmware_Version + "/" + profile.Firmware_Release); }
   QString File_Of(const std::string& entry) const {
-    return dir.path() + "/" + Folder() + "/" + QString::fromStdString(Register_File_Base(profile.Firmware_Version, entry)) +
-           ".bin";
+    return dir.path() + "/" + Folder() + "/" +
+           QString::fromStdString(Register_File_Base(profile.Firmware_Version, entry)) + ".bin";
   }
   std::string Read(const std::string& entry) const {
     QFile f(File_Of(entry));
@@ -259,8 +259,14 @@ TEST_F(Selection_Test, A_Refused_File_Goes_Back_To_The_Type_Selected_Before) {
 TEST_F(Selection_Test, Two_Files_Naming_Each_Other_Stop_After_One_Revisit) {
   Start("V1400", "R12");
   Load_First();
-  Rewrite("TCPIP", [](Settings_Model& m) { m.REGTYPE = "02"; m.UNITADDR = "11"; });
-  Rewrite("ALOHA", [](Settings_Model& m) { m.REGTYPE = "01"; m.UNITADDR = "22"; });
+  Rewrite("TCPIP", [](Settings_Model& m) {
+    m.REGTYPE = "02";
+    m.UNITADDR = "11";
+  });
+  Rewrite("ALOHA", [](Settings_Model& m) {
+    m.REGTYPE = "01";
+    m.UNITADDR = "22";
+  });
 
   Pick("TCPIP");
 
@@ -276,8 +282,7 @@ TEST_F(Selection_Test, A_Missing_File_On_A_Later_Pick_Keeps_The_Settings_And_The
   Load_First();
   const Settings_Model before = model;
   QFile::remove(File_Of("ALOHA"));
-  ui.Expect_Message(Default_File_Failure_Message("File not found: " + File_Of("ALOHA")), Program_Title,
-                    Msg_Icon::None);
+  ui.Expect_Message(Default_File_Failure_Message("File not found: " + File_Of("ALOHA")), Program_Title, Msg_Icon::None);
 
   Pick("ALOHA");
 
@@ -288,7 +293,10 @@ TEST_F(Selection_Test, A_Missing_File_On_A_Later_Pick_Keeps_The_Settings_And_The
 
   // Also when the missing file is reached through another type's file,
   // and the next pick works again.
-  Rewrite("TCPIP", [](Settings_Model& m) { m.REGTYPE = "02"; m.UNITADDR = "33"; });
+  Rewrite("TCPIP", [](Settings_Model& m) {
+    m.REGTYPE = "02";
+    m.UNITADDR = "33";
+  });
   ui.Expect_Message(Default_File_Failure_Message("File not found: " + File_Of("ALOHA")));
   Pick("TCPIP");
   EXPECT_EQ(page->ComboReg->List_Index(), 0);

@@ -13,9 +13,9 @@
 
 #include "platform/pick_list.h"
 #include "registers/micros_menu.h"
-#include "settings/hex_codecs.h"
 #include "registers/sub_menu_builders.h"
 #include "registers/sub_menu_dialog.h"
+#include "settings/hex_codecs.h"
 #include "test_sub_menu_page.h"
 
 namespace {
@@ -57,10 +57,11 @@ class SubMenuTest : public ::testing::Test {
     if (!combo->isVisible()) return;
     QStyleOptionComboBox option;
     option.initFrom(combo);
-    const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+    const QRect field =
+        combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
     const QString text = FrmSubMenu::Combo_Text(combo);
-    EXPECT_GE(field.width(), combo->fontMetrics().horizontalAdvance(text)) << combo->objectName().toStdString() << " cuts off "
-                                                                          << text.toStdString();
+    EXPECT_GE(field.width(), combo->fontMetrics().horizontalAdvance(text))
+        << combo->objectName().toStdString() << " cuts off " << text.toStdString();
   }
 
   Test_Settings s;
@@ -80,7 +81,12 @@ struct Layout_Case {
 
 TEST_F(SubMenuTest, EachModelWithSubMenuOpensItsLayoutPresetFromTheStoredBytes) {
   const Layout_Case cases[] = {
-      {"CASIOOP", 18, "00", "01", "CASIO SUBMENU", {"Frame1", "Frame2"},
+      {"CASIOOP",
+       18,
+       "00",
+       "01",
+       "CASIO SUBMENU",
+       {"Frame1", "Frame2"},
        [](FrmSubMenu* d) {
          EXPECT_EQ(d->Frame1->title(), "TE2200");
          EXPECT_EQ(Text(d->F1OP[0]), "RS-232 PORT");
@@ -92,20 +98,40 @@ TEST_F(SubMenuTest, EachModelWithSubMenuOpensItsLayoutPresetFromTheStoredBytes) 
          EXPECT_EQ(d->Label1[0]->text(), "Model :");
          EXPECT_EQ(d->Label1[1]->text(), "Mode :");
        }},
-      {"CASIOOP", 18, "01", "00", "CASIO SUBMENU", {"Frame1"},
+      {"CASIOOP",
+       18,
+       "01",
+       "00",
+       "CASIO SUBMENU",
+       {"Frame1"},
        [](FrmSubMenu* d) { EXPECT_TRUE(d->F1OP[1]->isChecked()); }},
-      {"CASIOOP", 20, "00", "00", "CASIO SUBMENU", {"Frame2"},
+      {"CASIOOP",
+       20,
+       "00",
+       "00",
+       "CASIO SUBMENU",
+       {"Frame2"},
        [](FrmSubMenu* d) {
          EXPECT_EQ(d->Frame2->title(), "TE4000");
          EXPECT_EQ(FrmSubMenu::Combo_Text(d->Combo1[0]), "TE4000");
          EXPECT_EQ(d->Combo1[1]->currentText(), "TAPPING");
        }},
-      {"CASIOOP", 33, "01", "01", "CASIO SUBMENU", {"Frame2"},
+      {"CASIOOP",
+       33,
+       "01",
+       "01",
+       "CASIO SUBMENU",
+       {"Frame2"},
        [](FrmSubMenu* d) {
          EXPECT_EQ(d->Frame2->title(), "TK-T500");
          EXPECT_EQ(d->Combo1[1]->currentText(), "EMULATING");
        }},
-      {"SharpOP", 12, "00", "03", "SHARP SUBMENU", {"SharpSubMenuFrame"},
+      {"SharpOP",
+       12,
+       "00",
+       "03",
+       "SHARP SUBMENU",
+       {"SharpSubMenuFrame"},
        [](FrmSubMenu* d) {
          EXPECT_EQ(d->SharpSubMenuFrame->title(), "A410,420");
          EXPECT_EQ(Text(d->Option1[2]), "TAP US");
@@ -113,7 +139,12 @@ TEST_F(SubMenuTest, EachModelWithSubMenuOpensItsLayoutPresetFromTheStoredBytes) 
          EXPECT_TRUE(d->Option1[3]->isVisibleTo(d));
          EXPECT_TRUE(d->Option1[3]->isChecked());
        }},
-      {"SharpOP", 19, "00", "01", "SHARP SUBMENU", {"SharpSubMenuFrame"},
+      {"SharpOP",
+       19,
+       "00",
+       "01",
+       "SHARP SUBMENU",
+       {"SharpSubMenuFrame"},
        [](FrmSubMenu* d) {
          EXPECT_EQ(d->SharpSubMenuFrame->title(), "A-750/A-770 ER-01PU");
          EXPECT_EQ(Text(d->Option1[0]), "RECEIPT");
@@ -121,19 +152,34 @@ TEST_F(SubMenuTest, EachModelWithSubMenuOpensItsLayoutPresetFromTheStoredBytes) 
          EXPECT_TRUE(d->Option1[1]->isChecked());
          EXPECT_FALSE(d->Option1[2]->isVisibleTo(d));
        }},
-      {"SharpOP", 21, "00", "00", "SHARP SUBMENU", {"SharpSubMenuFrame"},
+      {"SharpOP",
+       21,
+       "00",
+       "00",
+       "SHARP SUBMENU",
+       {"SharpSubMenuFrame"},
        [](FrmSubMenu* d) {
          EXPECT_EQ(d->SharpSubMenuFrame->title(), "UP600/700");
          EXPECT_EQ(Text(d->Option1[1]), "EMULATE");
          EXPECT_TRUE(d->Option1[0]->isChecked());
        }},
-      {"SharpOP", 22, "00", "00", "SHARP SUBMENU", {"UP3000Frm"},
+      {"SharpOP",
+       22,
+       "00",
+       "00",
+       "SHARP SUBMENU",
+       {"UP3000Frm"},
        [](FrmSubMenu* d) {
          EXPECT_EQ(d->UP3000Frm->title(), "UP300/3300");
          EXPECT_EQ(d->Label2->text(), "TERMINAL");
          EXPECT_EQ(d->Combo2->currentText(), "ANY");
        }},
-      {"TECOP", 9, "00", "01", "TEC SUBMENU", {"Frame2"},
+      {"TECOP",
+       9,
+       "00",
+       "01",
+       "TEC SUBMENU",
+       {"Frame2"},
        [](FrmSubMenu* d) {
          EXPECT_EQ(d->Frame2->title(), "TEC SLIP PRINTER");
          EXPECT_EQ(FrmSubMenu::Combo_Text(d->Combo1[0]), "TEC SLIP PRINTER");

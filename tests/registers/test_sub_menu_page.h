@@ -51,9 +51,7 @@ struct Test_Register_Page {
     QObject::connect(button, &QPushButton::clicked, [click] { click(); });
     return button;
   }
-  QRadioButton* Option(const QString& base, int i) {
-    return Find_Member<QRadioButton>(page, base, i);
-  }
+  QRadioButton* Option(const QString& base, int i) { return Find_Member<QRadioButton>(page, base, i); }
   // Chooses option base(i) from code, as the panel loader does (also while
   // a dialog keeps the window disabled); it raises its handler even when it
   // was the checked one already.
