@@ -26,7 +26,7 @@ struct Main_Window {
 
 void Flush_Deletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
-TEST(About_Box, Shows_Its_Fixed_Texts_And_Holds_The_Main_Window) {
+TEST(AboutBox, ShowsItsFixedTextsAndHoldsTheMainWindow) {
   Main_Window main;
   QPointer<frmAbout> box = frmAbout::Open(&main.window);
   ASSERT_TRUE(box);
@@ -45,7 +45,7 @@ TEST(About_Box, Shows_Its_Fixed_Texts_And_Holds_The_Main_Window) {
 
 // OK, a click on an empty part and the close button close the box and give
 // the main window back; a click on a label or a picture does nothing.
-TEST(About_Box, Closes_On_OK_Or_An_Empty_Part_Not_On_A_Label) {
+TEST(AboutBox, ClosesOnOKOrAnEmptyPartNotOnALabel) {
   enum class How { Ok, Empty_Part, Close_Button };
   for (How how : {How::Ok, How::Empty_Part, How::Close_Button}) {
     SCOPED_TRACE(static_cast<int>(how));
@@ -73,7 +73,7 @@ TEST(About_Box, Closes_On_OK_Or_An_Empty_Part_Not_On_A_Label) {
   }
 }
 
-TEST(About_Box, The_Next_About_Makes_A_Fresh_Box) {
+TEST(AboutBox, TheNextAboutMakesAFreshBox) {
   Main_Window main;
   QPointer<frmAbout> first = frmAbout::Open(&main.window);
   EXPECT_EQ(frmAbout::Open(&main.window), first.data());
@@ -89,7 +89,7 @@ TEST(About_Box, The_Next_About_Makes_A_Fresh_Box) {
 
 // With another dialog over the main window too, the window comes back only
 // when the last of the two closes, whichever that is.
-TEST(About_Box, Shares_The_Main_Window_With_Another_Dialog) {
+TEST(AboutBox, SharesTheMainWindowWithAnotherDialog) {
   for (bool about_closes_first : {true, false}) {
     SCOPED_TRACE(about_closes_first ? "About closes first" : "the other dialog closes first");
     Main_Window main;
@@ -136,7 +136,7 @@ struct Places {
   }
 };
 
-TEST(About_Box, System_Info_Starts_The_First_Program_Found_Or_Says_It_Is_Unavailable) {
+TEST(AboutBox, SystemInfoStartsTheFirstProgramFoundOrSaysItIsUnavailable) {
   struct Case {
     const char* what;
     std::vector<std::pair<int, bool>> present;  // place, executable
@@ -178,7 +178,7 @@ TEST(About_Box, System_Info_Starts_The_First_Program_Found_Or_Says_It_Is_Unavail
   }
 }
 
-TEST(About_Box, The_Fixed_Places_Are_Absolute_Folders) {
+TEST(AboutBox, TheFixedPlacesAreAbsoluteFolders) {
   for (const System_Info_Place& place : System_Info_Places()) {
     EXPECT_TRUE(place.folder.startsWith('/')) << place.folder.toStdString();
     EXPECT_FALSE(place.program.contains('/')) << place.program.toStdString();

@@ -42,7 +42,7 @@ void Expect_Rows(const QMenu& menu, const std::vector<Menu_Row>& expected) {
   }
 }
 
-TEST(File_Menu, Has_Its_Items_And_Each_Calls_Its_Command) {
+TEST(FileMenu, HasItsItemsAndEachCallsItsCommand) {
   QMenu menu;
   std::vector<std::string> called;
   File_Menu* items =
@@ -62,7 +62,7 @@ TEST(File_Menu, Has_Its_Items_And_Each_Calls_Its_Command) {
   EXPECT_EQ(called, (std::vector<std::string>{"Open_Setting_File", "Open_History", "Save_File", "Exit"}));
 }
 
-TEST(File_Menu, Exit_Ends_The_Program_At_Once_Without_Asking) {
+TEST(FileMenu, ExitEndsTheProgramAtOnceWithoutAsking) {
   QMenu menu;
   File_Menu* items = Fill_File_Menu(&menu, {});
   Ui_Recorder ui;
@@ -72,7 +72,7 @@ TEST(File_Menu, Exit_Ends_The_Program_At_Once_Without_Asking) {
   EXPECT_TRUE(ui.dialogs().empty());
 }
 
-TEST(Help_Menu, Has_Its_Items_And_The_Manual_Submenu) {
+TEST(HelpMenu, HasItsItemsAndTheManualSubmenu) {
   QMenu menu;
   QWidget window;
   Help_Menu* items = Fill_Help_Menu(&menu, &window, QStringLiteral("/nowhere"));
@@ -105,7 +105,7 @@ QStringList Started(const Launch_Recorder& launcher) {
   return started;
 }
 
-TEST(Help_Menu, Help_Opens_The_Help_Document_Or_Says_Why_Not) {
+TEST(HelpMenu, HelpOpensTheHelpDocumentOrSaysWhyNot) {
   Program_Folder_Copy folder;
   const QString help = folder.path() + "/ORXhelp.html";
   {
@@ -139,7 +139,7 @@ TEST(Help_Menu, Help_Opens_The_Help_Document_Or_Says_Why_Not) {
   }
 }
 
-TEST(Help_Menu, A_Manual_Opens_In_The_Viewer_Else_Its_Folder_Opens) {
+TEST(HelpMenu, AManualOpensInTheViewerElseItsFolderOpens) {
   struct Case {
     const char* what;
     bool manual_there;
@@ -254,7 +254,7 @@ TEST(HelpMenu, AnOpenerThatIsMissingOrFailsIsToldAndTheNextAttemptTaken) {
   }
 }
 
-TEST(Help_Menu, About_Opens_One_Box_Over_The_Window) {
+TEST(HelpMenu, AboutOpensOneBoxOverTheWindow) {
   QMenu menu;
   QWidget window;
   window.show();

@@ -15,7 +15,7 @@
 
 namespace {
 
-TEST(History_Read, Takes_Only_An_Exact_First_Line_And_Ends_Every_Line) {
+TEST(HistoryRead, TakesOnlyAnExactFirstLineAndEndsEveryLine) {
   using K = History_Read::Kind;
   struct Case {
     const char* what;
@@ -54,7 +54,7 @@ struct History_Files {
   }
 };
 
-TEST(Open_History, Shows_The_File_In_One_Viewer_That_Each_File_Refills) {
+TEST(OpenHistory, ShowsTheFileInOneViewerThatEachFileRefills) {
   History_Files files;
   const QString first = files.Make("first.txt", "ORXH\r\nSALE 1\r\nSALE 2");
   const QString second = files.Make("second.log", "ORXH\r\nVOID 9\r\n");
@@ -94,7 +94,7 @@ TEST(Open_History, Shows_The_File_In_One_Viewer_That_Each_File_Refills) {
   EXPECT_FALSE(viewer);
 }
 
-TEST(Open_History, Refuses_Or_Ignores_What_Is_No_History_And_Keeps_The_Viewer) {
+TEST(OpenHistory, RefusesOrIgnoresWhatIsNoHistoryAndKeepsTheViewer) {
   History_Files files;
   const QString good = files.Make("good.txt", "ORXH\r\nKEPT\r\n");
   const QString pipe = files.dir.path() + "/pipe.txt";
@@ -139,7 +139,7 @@ TEST(Open_History, Refuses_Or_Ignores_What_Is_No_History_And_Keeps_The_Viewer) {
   }
 }
 
-TEST(Open_History, A_Fresh_Viewer_Is_Captioned_History) {
+TEST(OpenHistory, AFreshViewerIsCaptionedHistory) {
   frmView view;
   EXPECT_EQ(view.windowTitle(), "History");
   EXPECT_EQ(view.Text->objectName(), "Text");

@@ -136,9 +136,9 @@ struct Session {
 
 bool Flags_At_Rest(const Load_Flags& f) { return f.Image_Loaded && !f.Skip_Reg_Reload && f.Settings_Loaded; }
 
-class Save_Then_Open : public ::testing::TestWithParam<Firmware_Profile> {};
+class SaveThenOpen : public ::testing::TestWithParam<Firmware_Profile> {};
 
-TEST_P(Save_Then_Open, Gives_Back_Every_Setting_From_The_Writers_Text) {
+TEST_P(SaveThenOpen, GivesBackEverySettingFromTheWritersText) {
   Session s(GetParam());
   Fill_Distinct(s.model, s.profile, 1);
   const Settings_Model saved = s.model;
@@ -176,14 +176,14 @@ TEST_P(Save_Then_Open, Gives_Back_Every_Setting_From_The_Writers_Text) {
   EXPECT_TRUE(Flags_At_Rest(s.flags));
 }
 
-INSTANTIATE_TEST_SUITE_P(Every_Layout, Save_Then_Open,
+INSTANTIATE_TEST_SUITE_P(EveryLayout, SaveThenOpen,
                          ::testing::Values(Firmware_Profile{"V1400", "R2"}, Firmware_Profile{"V1400", "R6"},
                                            Firmware_Profile{"V1400", "R7"}, Firmware_Profile{"V1400", "R12"},
                                            Firmware_Profile{"V1300", "R20"}, Firmware_Profile{"V1324", "R18"},
                                            Firmware_Profile{"V1334", "R1"}),
                          [](const auto& info) { return info.param.Pair(); });
 
-TEST(Settings_File_Open, Reads_Files_Whatever_Their_Line_Ends) {
+TEST(SettingsFileOpen, ReadsFilesWhateverTheirLineEnds) {
   const Firmware_Profile p{"V1324", "R26"};
   Settings_Model source;
   Fill_Distinct(source, p, 7);
@@ -203,7 +203,7 @@ TEST(Settings_File_Open, Reads_Files_Whatever_Their_Line_Ends) {
   }
 }
 
-TEST(Settings_File_Open, Reselects_The_Exception_Entries_Only_From_The_First_One) {
+TEST(SettingsFileOpen, ReselectsTheExceptionEntriesOnlyFromTheFirstOne) {
   Session s({"V1400", "R12"});
   Fill_Distinct(s.model, s.profile, 3);
   Write(s.Path("a.bin"), File_Text(s.model, s.profile));
@@ -217,7 +217,7 @@ TEST(Settings_File_Open, Reselects_The_Exception_Entries_Only_From_The_First_One
 
 // A file that cannot be used keeps the settings and the program; the pages
 // are shown again only when the file was read.
-TEST(Settings_File_Open, Failures_Keep_The_Settings_And_The_Program) {
+TEST(SettingsFileOpen, FailuresKeepTheSettingsAndTheProgram) {
   const Firmware_Profile p{"V1400", "R12"};
   Settings_Model v14;
   Fill_Distinct(v14, p, 9);
@@ -294,7 +294,7 @@ TEST(Settings_File_Open, Failures_Keep_The_Settings_And_The_Program) {
   }
 }
 
-TEST(Settings_File_Save, A_Failed_Save_Says_So_And_Leaves_The_Old_File) {
+TEST(SettingsFileSave, AFailedSaveSaysSoAndLeavesTheOldFile) {
   struct Case {
     const char* what;
     const char* answer;  // relative to the test folder; "" cancels
@@ -325,7 +325,7 @@ TEST(Settings_File_Save, A_Failed_Save_Says_So_And_Leaves_The_Old_File) {
   }
 }
 
-TEST(Settings_File_Save, Replaces_An_Existing_File_Whole) {
+TEST(SettingsFileSave, ReplacesAnExistingFileWhole) {
   Session s({"V1310", "R1"});
   Fill_Distinct(s.model, s.profile, 2);
   const QString path = s.Path("old.bin");
@@ -337,7 +337,7 @@ TEST(Settings_File_Save, Replaces_An_Existing_File_Whole) {
   EXPECT_EQ(Read(path).toStdString(), File_Text(s.model, s.profile));
 }
 
-TEST(Settings_File_Dialogs, Start_Elsewhere_When_The_Program_Folder_Cannot_Be_Written) {
+TEST(SettingsFileDialogs, StartElsewhereWhenTheProgramFolderCannotBeWritten) {
   QTemporaryDir dir;
   EXPECT_EQ(Dialog_Start_Folder(dir.path()), dir.path());
   QStringList unusable = {dir.path() + "/not-there"};

@@ -39,7 +39,7 @@ struct Program_Copy {
   }
 };
 
-struct Open_In_Window : ::testing::Test {
+struct OpenInWindow : ::testing::Test {
   void SetUp() override { ASSERT_TRUE(run.Start("V1400", "R12", program.dir.path())); }
   Settings_File_Context Context() {
     return {run.state.model, run.state.profile, run.state.image_flags, run.state.flags, program.dir.path()};
@@ -78,7 +78,7 @@ std::string Title(const std::string& text) {
   return hex + "00";
 }
 
-TEST_F(Open_In_Window, Another_Register_Type_Moves_The_List_Without_Its_Default_File) {
+TEST_F(OpenInWindow, AnotherRegisterTypeMovesTheListWithoutItsDefaultFile) {
   const std::string type = "CASIO";
   const int k = Position(type);
   ASSERT_GT(k, 0);
@@ -99,7 +99,7 @@ TEST_F(Open_In_Window, Another_Register_Type_Moves_The_List_Without_Its_Default_
   EXPECT_FALSE(run.state.flags.Skip_Reg_Reload);
 }
 
-TEST_F(Open_In_Window, The_Same_Register_Type_Leaves_The_Reload_Flag_Clear) {
+TEST_F(OpenInWindow, TheSameRegisterTypeLeavesTheReloadFlagClear) {
   const int shown = ComboReg()->List_Index();
   ASSERT_GE(shown, 0);
   const std::string type = run.state.register_list.at(static_cast<std::size_t>(shown));
@@ -120,7 +120,7 @@ TEST_F(Open_In_Window, The_Same_Register_Type_Leaves_The_Reload_Flag_Clear) {
   EXPECT_EQ(run.state.model.REGTYPE, Byte_To_Hex(next));
 }
 
-TEST_F(Open_In_Window, A_Cancelled_Open_Changes_Nothing_And_The_List_Works_After_It) {
+TEST_F(OpenInWindow, ACancelledOpenChangesNothingAndTheListWorksAfterIt) {
   const Settings_Model before = run.state.model;
   const int shown = ComboReg()->List_Index();
   ui.Answer_Dialog(QString());

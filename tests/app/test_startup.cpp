@@ -28,7 +28,7 @@ QString Shown(const App_Run& run, const QString& name) {
   return box ? box->currentText() : QStringLiteral("<missing>");
 }
 
-TEST(Startup, Generic_Is_Loaded_On_Every_Page_And_The_Link_Is_Idle) {
+TEST(Startup, GenericIsLoadedOnEveryPageAndTheLinkIsIdle) {
   Ui_Recorder ui;
   App_Run run;
   ASSERT_TRUE(run.Start("V1400", "R12"));
@@ -95,7 +95,7 @@ TEST(Startup, Generic_Is_Loaded_On_Every_Page_And_The_Link_Is_Idle) {
   EXPECT_EQ(w.SSTab1->currentIndex(), 0);
 }
 
-TEST(Startup, Registry_Values_Missing_Or_Unknown_End_The_Program) {
+TEST(Startup, RegistryValuesMissingOrUnknownEndTheProgram) {
   struct Case {
     const char* what;
     QString version, release;
@@ -125,7 +125,7 @@ TEST(Startup, Registry_Values_Missing_Or_Unknown_End_The_Program) {
   }
 }
 
-TEST(Startup, A_Missing_Generic_File_Ends_The_Program) {
+TEST(Startup, AMissingGenericFileEndsTheProgram) {
   Ui_Recorder ui;
   App_Run run;
   QTemporaryDir empty_program_folder;
@@ -140,7 +140,7 @@ TEST(Startup, A_Missing_Generic_File_Ends_The_Program) {
   EXPECT_FALSE(run.state.flags.Image_Loaded);
 }
 
-TEST(Startup, The_Hidden_V1410_Runs_As_V1400_R7) {
+TEST(Startup, TheHiddenV1410RunsAsV1400R7) {
   Ui_Recorder ui;
   App_Run run;
   ASSERT_TRUE(run.Start("V1410", "R1"));
@@ -161,7 +161,7 @@ struct Menu_Run : App_Run {
   QAction* Item(const char* family, const char* release) { return window->Version_Item(family, release); }
 };
 
-TEST(Version_Menu, A_New_Choice_Is_Stored_And_Ends_The_Program) {
+TEST(VersionMenu, ANewChoiceIsStoredAndEndsTheProgram) {
   Ui_Recorder ui;
   Menu_Run run;
   ASSERT_TRUE(run.Start("V1400", "R12"));
@@ -193,7 +193,7 @@ TEST(Version_Menu, A_New_Choice_Is_Stored_And_Ends_The_Program) {
   EXPECT_EQ(run.state.profile.Pair(), "V1400R12") << "the running window keeps its firmware";
 }
 
-TEST(Version_Menu, From_The_Hidden_Pair_Every_Item_Stores_Its_Pair) {
+TEST(VersionMenu, FromTheHiddenPairEveryItemStoresItsPair) {
   Ui_Recorder ui;
   Menu_Run run;
   ASSERT_TRUE(run.Start("V1410", "R1"));
@@ -207,7 +207,7 @@ TEST(Version_Menu, From_The_Hidden_Pair_Every_Item_Stores_Its_Pair) {
   EXPECT_EQ(run.registry.Get_Reg_Value("Release"), "R7");
 }
 
-TEST(Version_Menu, A_Failed_Write_Is_Reported_And_The_Program_Goes_On) {
+TEST(VersionMenu, AFailedWriteIsReportedAndTheProgramGoesOn) {
   Ui_Recorder ui;
   Menu_Run run;
   // An installer's values in the system file; the user's file cannot be written.
@@ -236,7 +236,7 @@ TEST(Version_Menu, A_Failed_Write_Is_Reported_And_The_Program_Goes_On) {
   EXPECT_FALSE(run.state.marks.V1400R1_Flag);
 }
 
-TEST(Shutdown, Closing_The_Window_Closes_The_Register_Dialogs_First) {
+TEST(Shutdown, ClosingTheWindowClosesTheRegisterDialogsFirst) {
   Ui_Recorder ui;
   App_Run run;
   ASSERT_TRUE(run.Start("V1400", "R12"));

@@ -33,7 +33,7 @@ double Median(std::vector<double> v) {
   return v[v.size() / 2];
 }
 
-TEST(Benchmark, DISABLED_Startup_And_Register_Pick) {
+TEST(Benchmark, DISABLED_StartupAndRegisterPick) {
   const double first_window_age = [] {
     Ui_Recorder ui;
     App_Run run;

@@ -79,7 +79,7 @@ QString Label_Text(const App_Run& run, const QString& name) {
   return label ? label->text() : QStringLiteral("<missing>");
 }
 
-TEST(Startup_Pairs, Each_Pair_Gets_Its_List_And_Its_Window) {
+TEST(StartupPairs, EachPairGetsItsListAndItsWindow) {
   for (const Pair_Case& c : Pairs) {
     const std::string pair = std::string(c.version) + c.release;
     SCOPED_TRACE(pair);
@@ -177,7 +177,7 @@ TEST(Startup_Pairs, Each_Pair_Gets_Its_List_And_Its_Window) {
 }
 
 // On a V13 family the register port's rows close up under TX BAUDRATE.
-TEST(Startup_Pairs, Communication_Rows_Of_A_V13_Release_Close_Up) {
+TEST(StartupPairs, CommunicationRowsOfAV13ReleaseCloseUp) {
   Ui_Recorder ui;
   App_Run run;
   ASSERT_TRUE(run.Start("V1324", "R21"));

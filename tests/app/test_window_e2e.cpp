@@ -3,7 +3,7 @@
 
 #include "test_window_e2e_fixture.h"
 
-TEST(Window_E2E, connect_upload_change_download_set_time_history_and_master_reset) {
+TEST(WindowE2E, ConnectUploadChangeDownloadSetTimeHistoryAndMasterReset) {
   Window_Run run;
   ASSERT_TRUE(run.Start()) << Text(run.box.Error());
   const Firmware_Profile& p = run.state.profile;
@@ -86,7 +86,7 @@ TEST(Window_E2E, connect_upload_change_download_set_time_history_and_master_rese
   run.Expect_Port_Closed_Controls();
 }
 
-TEST(Window_E2E, a_silent_box_a_NAK_a_parity_mark_and_a_dropped_line_end_in_their_message_closed) {
+TEST(WindowE2E, ASilentBoxANAKAParityMarkAndADroppedLineEndInTheirMessageClosed) {
   struct Row {
     std::string name;
     std::function<void(Box_Sim&)> fault;

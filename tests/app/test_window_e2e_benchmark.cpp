@@ -29,7 +29,7 @@ double Cpu_Percent(int ms) {
 
 }  // namespace
 
-TEST(Window_E2E_Benchmark, DISABLED_idle_and_with_access_held_the_tool_uses_a_sliver_of_one_core) {
+TEST(WindowE2EBenchmark, DISABLED_IdleAndWithAccessHeldTheToolUsesASliverOfOneCore) {
   Window_Run run;
   ASSERT_TRUE(run.Start(std::make_unique<Qt_Link_Clock>()));
   // As the window starts: on its first page.

@@ -14,7 +14,7 @@
 
 namespace {
 
-struct Alarm_Page_Test : ::testing::Test {
+struct AlarmPageTest : ::testing::Test {
   void TearDown() override { Flush_Deletes(); }
 };
 
@@ -28,7 +28,7 @@ struct Record_Case {
   const char* expected;
 };
 
-TEST_F(Alarm_Page_Test, PicksRewriteOnlyTheirRecordBytes) {
+TEST_F(AlarmPageTest, PicksRewriteOnlyTheirRecordBytes) {
   const std::vector<Record_Case> cases = {
       {"V1400", "R7", 4, "05FF0003", 3, 11, "0500 0B03"},  // PLUSE keeps trigger and video loss
       {"V1400", "R7", 4, "05FF0003", 3, 7, "05C4 0703"},   // 60 s
@@ -52,7 +52,7 @@ TEST_F(Alarm_Page_Test, PicksRewriteOnlyTheirRecordBytes) {
   }
 }
 
-TEST_F(Alarm_Page_Test, TriggerLabelHiddenForNoneAndRts) {
+TEST_F(AlarmPageTest, TriggerLabelHiddenForNoneAndRts) {
   Page_Env env("V1400", "R7");
   Alarm_Page page(env.ctx);
   page.ComboALM[0]->Set_List_Index(0);
@@ -62,7 +62,7 @@ TEST_F(Alarm_Page_Test, TriggerLabelHiddenForNoneAndRts) {
   }
 }
 
-TEST_F(Alarm_Page_Test, NormalStateIsOneBitOfItsAlarm) {
+TEST_F(AlarmPageTest, NormalStateIsOneBitOfItsAlarm) {
   struct Case {
     int alarm;
     int item;
@@ -88,7 +88,7 @@ TEST_F(Alarm_Page_Test, NormalStateIsOneBitOfItsAlarm) {
   EXPECT_EQ(env.model.ALMNORMAL_BAK[2], "FB");
 }
 
-TEST_F(Alarm_Page_Test, FlagTypeAndDurationAreSharedByAllAlarms) {
+TEST_F(AlarmPageTest, FlagTypeAndDurationAreSharedByAllAlarms) {
   Page_Env env("V1400", "R7");
   env.model.ALMCFG_BAK = "F9";
   Alarm_Page page(env.ctx);
@@ -108,7 +108,7 @@ struct Trigger_Text_Case {
   std::string expected;
 };
 
-TEST_F(Alarm_Page_Test, TriggeredTextKeepsFlagAndFillsWithZeros) {
+TEST_F(AlarmPageTest, TriggeredTextKeepsFlagAndFillsWithZeros) {
   const std::vector<Trigger_Text_Case> cases = {
       {"03", "AB",
        "03"
@@ -132,7 +132,7 @@ TEST_F(Alarm_Page_Test, TriggeredTextKeepsFlagAndFillsWithZeros) {
   }
 }
 
-TEST_F(Alarm_Page_Test, TriggerFlagPicksKeepTheText) {
+TEST_F(AlarmPageTest, TriggerFlagPicksKeepTheText) {
   Page_Env env("V1400", "R7");
   const std::string text = "4142" + Repeat("00", 39);
   env.model.TRIGGER_TEXT[3] = "F0" + text;
@@ -148,7 +148,7 @@ TEST_F(Alarm_Page_Test, TriggerFlagPicksKeepTheText) {
   EXPECT_EQ(env.model.RTS_Trigger_Delay[3], "08");
 }
 
-TEST_F(Alarm_Page_Test, ShowingAnAlarmNormalisesWhatItShows) {
+TEST_F(AlarmPageTest, ShowingAnAlarmNormalisesWhatItShows) {
   struct Case {
     const char* record;
     int duration_shown;
@@ -173,7 +173,7 @@ TEST_F(Alarm_Page_Test, ShowingAnAlarmNormalisesWhatItShows) {
   }
 }
 
-TEST_F(Alarm_Page_Test, ShowingAnAlarmFillsEveryBox) {
+TEST_F(AlarmPageTest, ShowingAnAlarmFillsEveryBox) {
   Page_Env env("V1400", "R12");
   env.model.ALMSTRUCT_BAK[5] = "19F60309";
   env.model.ALMNORMAL_BAK[1] = "10";
@@ -208,7 +208,7 @@ struct Alarm_Type_Case {
   bool shown;
 };
 
-TEST_F(Alarm_Page_Test, AlarmTypeIsShownWhereTheImageHasIt) {
+TEST_F(AlarmPageTest, AlarmTypeIsShownWhereTheImageHasIt) {
   const std::vector<Alarm_Type_Case> cases = {
       {"V1400", "R4", false},  {"V1400", "R6", true},  {"V1300", "R23", false}, {"V1300", "R26", true},
       {"V1324", "R24", false}, {"V1324", "R25", true}, {"V1310", "R1", true},   {"V1334", "R1", true},
@@ -231,7 +231,7 @@ struct Flag_Load_Case {
   const char* duration_stored;
 };
 
-TEST_F(Alarm_Page_Test, LoaderShowsFlagSettingsAndAlarmOne) {
+TEST_F(AlarmPageTest, LoaderShowsFlagSettingsAndAlarmOne) {
   const std::vector<Flag_Load_Case> cases = {
       {"FC", "01", 4, 0, "00"}, {"03", "03", 3, 2, "04"},   {"00", "05", 0, 2, "04"},
       {"00", "07", 0, 4, "08"}, {"00", "F1", 0, 120, "F0"}, {"07", "F2", -1, -1, "F2"},
@@ -252,7 +252,7 @@ TEST_F(Alarm_Page_Test, LoaderShowsFlagSettingsAndAlarmOne) {
   }
 }
 
-TEST_F(Alarm_Page_Test, LoaderShowsAlarmOneEvenWhenAlreadySelected) {
+TEST_F(AlarmPageTest, LoaderShowsAlarmOneEvenWhenAlreadySelected) {
   Page_Env env("V1400", "R7");
   Alarm_Page page(env.ctx);
   page.ComboALM[0]->Set_List_Index(0);
@@ -262,7 +262,7 @@ TEST_F(Alarm_Page_Test, LoaderShowsAlarmOneEvenWhenAlreadySelected) {
   EXPECT_EQ(page.ComboALM[1]->List_Index(), 28);
 }
 
-TEST_F(Alarm_Page_Test, WithNoAlarmSelectedNothingIsStoredOrOpened) {
+TEST_F(AlarmPageTest, WithNoAlarmSelectedNothingIsStoredOrOpened) {
   Page_Env env("V1400", "R7");
   Alarm_Page page(env.ctx);
   page.ComboALM[0]->Set_List_Index(0);

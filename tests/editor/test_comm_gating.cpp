@@ -37,7 +37,7 @@ struct All_Pages {
   }
 };
 
-TEST(Settings_Pages, Gated_Boxes_Store_Nothing_While_An_Image_Is_Shown) {
+TEST(SettingsPages, GatedBoxesStoreNothingWhileAnImageIsShown) {
   All_Pages p;
   p.model.COMMCFG_BAK = "01";  // parity bits no item shows
   p.model.DSPCFG_BAK = "01";
@@ -59,7 +59,7 @@ TEST(Settings_Pages, Gated_Boxes_Store_Nothing_While_An_Image_Is_Shown) {
   EXPECT_EQ(p.model.Net_Baudrate, "02");
 }
 
-TEST(Settings_Pages, No_Selection_Stores_Nothing) {
+TEST(SettingsPages, NoSelectionStoresNothing) {
   All_Pages p;
   p.flags.Image_Loaded = true;
   for (Pick_List* box : p.Gated()) box->Set_List_Index(0);
@@ -76,7 +76,7 @@ TEST(Settings_Pages, No_Selection_Stores_Nothing) {
   EXPECT_EQ(p.model, before);
 }
 
-TEST(Settings_Pages, Typing_Into_A_Box_Changes_Nothing) {
+TEST(SettingsPages, TypingIntoABoxChangesNothing) {
   All_Pages p;
   p.flags.Image_Loaded = true;
   std::vector<Pick_List*> boxes = p.Gated();
@@ -97,7 +97,7 @@ TEST(Settings_Pages, Typing_Into_A_Box_Changes_Nothing) {
   EXPECT_EQ(p.state.TD_Day, state_before.TD_Day);
 }
 
-TEST(Settings_Pages, Quoted_Texts_Keep_Their_Blanks) {
+TEST(SettingsPages, QuotedTextsKeepTheirBlanks) {
   All_Pages p;
   EXPECT_EQ(p.comm->ComboCOMM[11]->itemText(0), "REGCOM   9.6K");
   EXPECT_EQ(p.comm->ComboCOMM[11]->itemText(1), "REGCOM 57.6K");

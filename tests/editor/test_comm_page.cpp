@@ -35,7 +35,7 @@ struct Comm_World {
   Pick_List* COMM(int i) const { return page->ComboCOMM[i]; }
 };
 
-TEST(Comm_Page, Interface_Type_Codes_Per_Firmware) {
+TEST(CommPage, InterfaceTypeCodesPerFirmware) {
   struct Case {
     const char* version;
     const char* release;
@@ -65,7 +65,7 @@ TEST(Comm_Page, Interface_Type_Codes_Per_Firmware) {
   }
 }
 
-TEST(Comm_Page, Interface_Code_Outside_The_Row_Leaves_The_Box) {
+TEST(CommPage, InterfaceCodeOutsideTheRowLeavesTheBox) {
   struct Case {
     const char* version;
     const char* release;
@@ -87,7 +87,7 @@ TEST(Comm_Page, Interface_Code_Outside_The_Row_Leaves_The_Box) {
   EXPECT_EQ(other.model.IOCFG_BAK, "5A");
 }
 
-TEST(Comm_Page, Each_Pick_Changes_Only_Its_Bits_Of_COMMCFG) {
+TEST(CommPage, EachPickChangesOnlyItsBitsOfCOMMCFG) {
   struct Case {
     int member;
     int item;
@@ -120,7 +120,7 @@ TEST(Comm_Page, Each_Pick_Changes_Only_Its_Bits_Of_COMMCFG) {
   }
 }
 
-TEST(Comm_Page, List_Rows_Store_Their_Position) {
+TEST(CommPage, ListRowsStoreTheirPosition) {
   struct Case {
     int member;
     int item;
@@ -145,7 +145,7 @@ TEST(Comm_Page, List_Rows_Store_Their_Position) {
   EXPECT_EQ(v13.model.RX_BAUDRATE, "08");
 }
 
-TEST(Comm_Page, Auto_Linefeed_Reads_Back_As_Picked) {
+TEST(CommPage, AutoLinefeedReadsBackAsPicked) {
   for (int item : {0, 1}) {
     Comm_World w("V1400", "R7");
     w.model.COMMCFG_BAK = "00";
@@ -158,7 +158,7 @@ TEST(Comm_Page, Auto_Linefeed_Reads_Back_As_Picked) {
   }
 }
 
-TEST(Comm_Page, Network_Type_Sets_The_Network_Rows) {
+TEST(CommPage, NetworkTypeSetsTheNetworkRows) {
   struct Case {
     const char* release;
     int type;
@@ -190,7 +190,7 @@ TEST(Comm_Page, Network_Type_Sets_The_Network_Rows) {
   }
 }
 
-TEST(Comm_Page, Protocol_Presets_The_Network_Baud_Rate) {
+TEST(CommPage, ProtocolPresetsTheNetworkBaudRate) {
   const struct {
     int protocol;
     const char* baud;
@@ -203,7 +203,7 @@ TEST(Comm_Page, Protocol_Presets_The_Network_Baud_Rate) {
   }
 }
 
-TEST(Comm_Page, Placeholders_Show_Their_Caption_And_Cover_Their_Row) {
+TEST(CommPage, PlaceholdersShowTheirCaptionAndCoverTheirRow) {
   Comm_World w("V1400", "R7");
   EXPECT_TRUE(w.page->ComboNone[0]->isHidden());
   EXPECT_EQ(w.page->ComboNone[0]->placeholderText(), "ASCII");
@@ -217,7 +217,7 @@ TEST(Comm_Page, Placeholders_Show_Their_Caption_And_Cover_Their_Row) {
   EXPECT_TRUE(Is_Seen(w.COMM(7)));
 }
 
-TEST(Comm_Page, Loader_Shows_The_Port_Byte) {
+TEST(CommPage, LoaderShowsThePortByte) {
   struct Case {
     const char* commcfg;
     int parity, data_bits, handshake, linefeed, output;
@@ -241,7 +241,7 @@ TEST(Comm_Page, Loader_Shows_The_Port_Byte) {
   }
 }
 
-TEST(Comm_Page, Loader_Values_Without_An_Item_Leave_The_Box) {
+TEST(CommPage, LoaderValuesWithoutAnItemLeaveTheBox) {
   struct Case {
     const char* version;
     const char* release;
@@ -270,7 +270,7 @@ TEST(Comm_Page, Loader_Values_Without_An_Item_Leave_The_Box) {
   }
 }
 
-TEST(Comm_Page, Loader_Leaves_The_Network_Alone_On_V13) {
+TEST(CommPage, LoaderLeavesTheNetworkAloneOnV13) {
   Comm_World w("V1324", "R25", false);
   w.model.Net_Type = "02";
   w.model.Tx_Protocol = "01";
@@ -280,7 +280,7 @@ TEST(Comm_Page, Loader_Leaves_The_Network_Alone_On_V13) {
   EXPECT_TRUE(w.page->ComboNone[0]->isHidden());
 }
 
-TEST(Comm_Page, Loading_An_Image_Keeps_The_Network_Bytes) {
+TEST(CommPage, LoadingAnImageKeepsTheNetworkBytes) {
   // Whole image: MASTER shows the PROTOCOL's baud rate but the model keeps its own.
   Comm_World w("V1400", "R7", false);
   w.model.Net_Type = "01";
@@ -302,7 +302,7 @@ TEST(Comm_Page, Loading_An_Image_Keeps_The_Network_Bytes) {
   EXPECT_EQ(pick.model.Net_Address, "00");
 }
 
-TEST(Comm_Page, Hidden_Rows_Leave_No_Gap_And_Placeholders_Lie_Over_Their_Row) {
+TEST(CommPage, HiddenRowsLeaveNoGapAndPlaceholdersLieOverTheirRow) {
   Comm_World w("V1400", "R7");
   w.window.resize(800, 600);
   w.window.show();

@@ -30,7 +30,7 @@ struct Demo_World {
   }
 };
 
-TEST(Demo_Frame, Demo_Byte_Transitions_Per_Layout) {
+TEST(DemoFrame, DemoByteTransitionsPerLayout) {
   struct Step {
     char what;  // 'm' demo mode, 'c' characters, 't' type, 's' speed
     int value;
@@ -73,7 +73,7 @@ TEST(Demo_Frame, Demo_Byte_Transitions_Per_Layout) {
   }
 }
 
-TEST(Demo_Frame, Demo_Mode_Shows_The_Controls_Of_The_Firmware) {
+TEST(DemoFrame, DemoModeShowsTheControlsOfTheFirmware) {
   struct Case {
     const char* version;
     const char* release;
@@ -104,7 +104,7 @@ TEST(Demo_Frame, Demo_Mode_Shows_The_Controls_Of_The_Firmware) {
   }
 }
 
-TEST(Demo_Frame, Loader_Shows_And_Writes_Back_The_Demo_Byte) {
+TEST(DemoFrame, LoaderShowsAndWritesBackTheDemoByte) {
   struct Case {
     const char* version;
     const char* release;
@@ -131,7 +131,7 @@ TEST(Demo_Frame, Loader_Shows_And_Writes_Back_The_Demo_Byte) {
   }
 }
 
-TEST(Demo_Frame, Frame_Texts) {
+TEST(DemoFrame, FrameTexts) {
   Demo_World w("V1400", "R7");
   EXPECT_EQ(w.frame->objectName(), "FrameDemo");
   EXPECT_EQ(w.frame->title(), "Register Demo");

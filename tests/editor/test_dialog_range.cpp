@@ -63,7 +63,7 @@ struct Open_Case {
   const char* stored_point;
 };
 
-TEST(Range_Dialog, OpensWithTheEntrysDigitsAndTheSharedSeparator) {
+TEST(RangeDialog, OpensWithTheEntrysDigitsAndTheSharedSeparator) {
   const std::vector<Open_Case> cases = {
       {"V1300", "001234056789", "00", "0012", "34", "0567", "89", 4, 0, "00"},
       {"V1310", "001234056789", "01", "0012", "34", "0567", "89", 4, 1, "01"},
@@ -90,7 +90,7 @@ TEST(Range_Dialog, OpensWithTheEntrysDigitsAndTheSharedSeparator) {
   }
 }
 
-TEST(Range_Dialog, FieldsTakeOnlyDigitsAndBlanksUpToTheirWidth) {
+TEST(RangeDialog, FieldsTakeOnlyDigitsAndBlanksUpToTheirWidth) {
   Range_Env r("V1324", "R26", "001234056789");
   frmSetRange* dialog = r.Open();
   Type(dialog->Range_Hi, QStringLiteral("1a2-3.45"));
@@ -106,7 +106,7 @@ struct Pad_Case {
   const char* shown;
 };
 
-TEST(Range_Dialog, LeavingAFieldPadsItToItsWidth) {
+TEST(RangeDialog, LeavingAFieldPadsItToItsWidth) {
   const std::vector<Pad_Case> cases = {
       {"V1300", "12", false, "0012"},           {"V1400", "12", false, "00000012"},
       {"V1400", "", false, "00000000"},         {"V1400", "5", true, "05"},
@@ -124,7 +124,7 @@ TEST(Range_Dialog, LeavingAFieldPadsItToItsWidth) {
   }
 }
 
-TEST(Range_Dialog, EnterStoresPaddedBoundsEvenBeforeTheFieldLostFocus) {
+TEST(RangeDialog, EnterStoresPaddedBoundsEvenBeforeTheFieldLostFocus) {
   Range_Env r("V1300", "R26", "999999999999", "00");
   frmSetRange* dialog = r.Open();
   Type(dialog->Range_Hi, QStringLiteral("1234"));
@@ -145,7 +145,7 @@ TEST(Range_Dialog, EnterStoresPaddedBoundsEvenBeforeTheFieldLostFocus) {
   EXPECT_TRUE(r.page.isEnabled());
 }
 
-TEST(Range_Dialog, SetAtOnceStoresTheLoadedBoundsUnchanged) {
+TEST(RangeDialog, SetAtOnceStoresTheLoadedBoundsUnchanged) {
   // Digits the entry holds, however odd, stand as they are.
   const std::string bounds = "0000A0000100009999000B";
   Range_Env r("V1400", "R12", bounds.substr(2));
@@ -155,7 +155,7 @@ TEST(Range_Dialog, SetAtOnceStoresTheLoadedBoundsUnchanged) {
   EXPECT_EQ(r.page.TextRANGE[0]->text(), QStringLiteral("00A00001.00"));
 }
 
-TEST(Range_Dialog, FirstBoundAboveTheSecondIsStoredAsTyped) {
+TEST(RangeDialog, FirstBoundAboveTheSecondIsStoredAsTyped) {
   Range_Env r("V1334", "R1", "000000000000");
   frmSetRange* dialog = r.Open();
   Type(dialog->Range_Hi, QStringLiteral("9000"));
@@ -167,7 +167,7 @@ TEST(Range_Dialog, FirstBoundAboveTheSecondIsStoredAsTyped) {
                 Text_Record);
 }
 
-TEST(Range_Dialog, ClearZeroesTheFieldsAndTheSeparatorOnly) {
+TEST(RangeDialog, ClearZeroesTheFieldsAndTheSeparatorOnly) {
   Range_Env r("V1400", "R7", "12345678901234567890", "01");
   frmSetRange* dialog = r.Open();
   dialog->cmdClr->click();
@@ -184,7 +184,7 @@ TEST(Range_Dialog, ClearZeroesTheFieldsAndTheSeparatorOnly) {
   EXPECT_NE(frmSetRange::Find(&r.page), nullptr);
 }
 
-TEST(Range_Dialog, ClosingKeepsTheBoundsButNotAPickedSeparator) {
+TEST(RangeDialog, ClosingKeepsTheBoundsButNotAPickedSeparator) {
   Range_Env r("V1400", "R7", "12345678901234567890", "00");
   frmSetRange* dialog = r.Open();
   Type(dialog->Range_Hi, QStringLiteral("1"));

@@ -17,7 +17,7 @@
 
 namespace {
 
-struct Text_Dialog_Test : ::testing::Test {
+struct TextDialogTest : ::testing::Test {
   Page_Env env{"V1400", "R7"};
   Alarm_Page alarms{env.ctx};
   Exception_Page exceptions{env.ctx};
@@ -41,7 +41,7 @@ struct Text_Dialog_Test : ::testing::Test {
   }
 };
 
-TEST_F(Text_Dialog_Test, EachOpenerGetsItsCaptionAndTheLabelsText) {
+TEST_F(TextDialogTest, EachOpenerGetsItsCaptionAndTheLabelsText) {
   struct Case {
     std::function<void()> open;
     Caption_Label* label;
@@ -74,7 +74,7 @@ TEST_F(Text_Dialog_Test, EachOpenerGetsItsCaptionAndTheLabelsText) {
   }
 }
 
-TEST_F(Text_Dialog_Test, TypingStopsAtFortyCharactersAndSingleBytes) {
+TEST_F(TextDialogTest, TypingStopsAtFortyCharactersAndSingleBytes) {
   frmSetEXCPSTR* dialog = frmSetEXCPSTR::Open(&main, title);
   dialog->cmdClr->click();
   QTest::keyClicks(dialog->Text1, QString(41, QLatin1Char('X')));
@@ -88,7 +88,7 @@ TEST_F(Text_Dialog_Test, TypingStopsAtFortyCharactersAndSingleBytes) {
   EXPECT_EQ(dialog->Text1->text(), QStringLiteral("A\u00E9B"));  // the euro sign is no single byte
 }
 
-TEST_F(Text_Dialog_Test, RecordPaddingDoesNotEatTheLimit) {
+TEST_F(TextDialogTest, RecordPaddingDoesNotEatTheLimit) {
   alarms.TextTrigger->Set_Caption(QStringLiteral("HI") + QString(38, QChar(0)));
   alarms.cmdSetTrigger->click();
   frmSetEXCPSTR* dialog = frmSetEXCPSTR::Find(&main);
@@ -103,7 +103,7 @@ TEST_F(Text_Dialog_Test, RecordPaddingDoesNotEatTheLimit) {
                 Repeat("00", 38));
 }
 
-TEST_F(Text_Dialog_Test, OnlySetOrEnterChangesTheLabel) {
+TEST_F(TextDialogTest, OnlySetOrEnterChangesTheLabel) {
   struct Case {
     const char* name;
     std::function<void(frmSetEXCPSTR*)> finish;
@@ -138,7 +138,7 @@ TEST_F(Text_Dialog_Test, OnlySetOrEnterChangesTheLabel) {
   }
 }
 
-TEST_F(Text_Dialog_Test, ExceptionTextTypedInTheDialogIsStored) {
+TEST_F(TextDialogTest, ExceptionTextTypedInTheDialogIsStored) {
   env.model.EXCPSTRS[1] =
       "21"
       "12345678901234567890" +
@@ -161,7 +161,7 @@ TEST_F(Text_Dialog_Test, ExceptionTextTypedInTheDialogIsStored) {
 
 // The text and range dialogs hold the main window together: whichever closes
 // first leaves it disabled under the other.
-TEST_F(Text_Dialog_Test, MainWindowStaysDisabledUntilTheLastDialogCloses) {
+TEST_F(TextDialogTest, MainWindowStaysDisabledUntilTheLastDialogCloses) {
   env.model.EXCPSTRS[1] =
       "21"
       "12345678901234567890" +

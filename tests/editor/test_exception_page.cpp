@@ -25,7 +25,7 @@ std::string Record_Of(std::string text) {
 
 const std::string Some_Bounds = "12345678901234567890";
 
-struct Exception_Page_Test : ::testing::Test {
+struct ExceptionPageTest : ::testing::Test {
   void TearDown() override { Flush_Deletes(); }
 };
 
@@ -38,7 +38,7 @@ struct Flag_Case {
   bool switches_enabled;
 };
 
-TEST_F(Exception_Page_Test, EachPickRewritesOnlyItsFlagBits) {
+TEST_F(ExceptionPageTest, EachPickRewritesOnlyItsFlagBits) {
   const std::vector<Flag_Case> cases = {
       {"V1400", "R7", "00", {{1, 1}}, "01", true},
       {"V1400", "R7", "00", {{2, 1}}, "02", true},
@@ -66,7 +66,7 @@ TEST_F(Exception_Page_Test, EachPickRewritesOnlyItsFlagBits) {
   }
 }
 
-TEST_F(Exception_Page_Test, ScrollMatchingSwitchesTheOtherOutputsOff) {
+TEST_F(ExceptionPageTest, ScrollMatchingSwitchesTheOtherOutputsOff) {
   Page_Env env("V1334", "R1");
   env.model.EXCPSTRS[1] = "2B" + Some_Bounds.substr(0, 12) + Record_Of("X");  // DISPLAY, OUTPUT, OUT, HISTORY
   Exception_Page page(env.ctx);
@@ -85,7 +85,7 @@ struct Text_Case {
   std::string expected_record;
 };
 
-TEST_F(Exception_Page_Test, AcceptedTextBecomesAFortyCharacterRecord) {
+TEST_F(ExceptionPageTest, AcceptedTextBecomesAFortyCharacterRecord) {
   const std::vector<Text_Case> cases = {
       {"V1400", "ABC", "13", "03", "03414243" + Repeat("20", 37) + "00"},
       {"V1300", "ABC", "13", "03", "03414243" + Repeat("20", 37) + "00"},
@@ -110,7 +110,7 @@ TEST_F(Exception_Page_Test, AcceptedTextBecomesAFortyCharacterRecord) {
   }
 }
 
-TEST_F(Exception_Page_Test, QuestionMarkShowsAndRoundTrips) {
+TEST_F(ExceptionPageTest, QuestionMarkShowsAndRoundTrips) {
   Page_Env env("V1400", "R12");
   // A stored 3F and a stored 7F both show as "?".
   env.model.EXCPSTRS[2] = "00" + Some_Bounds + "02" + std::string("3F7F") + Repeat("20", 38) + "00";
@@ -126,7 +126,7 @@ TEST_F(Exception_Page_Test, QuestionMarkShowsAndRoundTrips) {
   EXPECT_EQ(page.TextException->Caption(), QStringLiteral("A?C") + QString(37, QLatin1Char(' ')));
 }
 
-TEST_F(Exception_Page_Test, ShowingAnEntryOnV13AppliesTheScrollRule) {
+TEST_F(ExceptionPageTest, ShowingAnEntryOnV13AppliesTheScrollRule) {
   Page_Env env("V1300", "R26");
   env.model.EXCPSTRS[2] = "47" + Some_Bounds.substr(0, 12) + Record_Of("PLU");
   Exception_Page page(env.ctx);
@@ -143,7 +143,7 @@ TEST_F(Exception_Page_Test, ShowingAnEntryOnV13AppliesTheScrollRule) {
   EXPECT_EQ(page.TextRANGE[0]->text(), QStringLiteral("1234.56"));
 }
 
-TEST_F(Exception_Page_Test, ShowingAnEntryOnV1400LeavesScrollBitAndSwitches) {
+TEST_F(ExceptionPageTest, ShowingAnEntryOnV1400LeavesScrollBitAndSwitches) {
   Page_Env env("V1400", "R7");
   env.model.EXCPSTRS[2] = "47" + Some_Bounds + Record_Of("PLU");
   Exception_Page page(env.ctx);
@@ -154,7 +154,7 @@ TEST_F(Exception_Page_Test, ShowingAnEntryOnV1400LeavesScrollBitAndSwitches) {
   EXPECT_EQ(env.model.EXCPSTRS[2].substr(0, 2), "47");
 }
 
-TEST_F(Exception_Page_Test, OperatorElevenKeepsThePreviousChoice) {
+TEST_F(ExceptionPageTest, OperatorElevenKeepsThePreviousChoice) {
   Page_Env env("V1400", "R7");
   env.model.EXCPSTRS[1] = "08" + Some_Bounds + Record_Of("A");
   env.model.EXCPSTRS[2] = "0C" + Some_Bounds + Record_Of("B");
@@ -173,7 +173,7 @@ struct Range_Caption_Case {
   const char* second;
 };
 
-TEST_F(Exception_Page_Test, BoundsShowWithTheSharedSeparator) {
+TEST_F(ExceptionPageTest, BoundsShowWithTheSharedSeparator) {
   const std::vector<Range_Caption_Case> cases = {
       {"V1300", "00", "001234056789", "0012.34", "0567.89"},
       {"V1334", "01", "001234056789", "0012,34", "0567,89"},
@@ -194,7 +194,7 @@ TEST_F(Exception_Page_Test, BoundsShowWithTheSharedSeparator) {
   }
 }
 
-TEST_F(Exception_Page_Test, WithNoEntrySelectedNothingIsStoredOrOpened) {
+TEST_F(ExceptionPageTest, WithNoEntrySelectedNothingIsStoredOrOpened) {
   Page_Env env("V1400", "R7");
   Exception_Page page(env.ctx);
   page.ComboExcp[0]->Set_List_Index(0);
@@ -211,7 +211,7 @@ TEST_F(Exception_Page_Test, WithNoEntrySelectedNothingIsStoredOrOpened) {
   EXPECT_TRUE(page.isEnabled());
 }
 
-TEST_F(Exception_Page_Test, OtherFamiliesStoreNothing) {
+TEST_F(ExceptionPageTest, OtherFamiliesStoreNothing) {
   Page_Env env("V1500", "R1");
   env.model.EXCPSTRS[1] = "10" + Some_Bounds + Page_Env::Blank_Record();
   Exception_Page page(env.ctx);
@@ -234,7 +234,7 @@ QLayout* Holding_Layout(QLayout* layout, QWidget* w) {
 }
 
 // The window set-up hides rows by name; a hidden row must leave no gap.
-TEST(Page_Rows, RowsHiddenByNameLeaveNoGap) {
+TEST(PageRows, RowsHiddenByNameLeaveNoGap) {
   Page_Env env("V1400", "R7");
   Exception_Page exceptions(env.ctx);
   Alarm_Page alarms(env.ctx);

@@ -22,7 +22,7 @@ struct Report_Load_Case {
   int timeout_shown;
 };
 
-TEST(Exception_Report, LoaderShowsStoredValuesAndStoresNothing) {
+TEST(ExceptionReport, LoaderShowsStoredValuesAndStoresNothing) {
   // -1: the box keeps what it showed before (here: nothing).
   const std::vector<Report_Load_Case> cases = {
       {"00", "00", "00", 0, 0, 0, 0},
@@ -52,7 +52,7 @@ TEST(Exception_Report, LoaderShowsStoredValuesAndStoresNothing) {
   }
 }
 
-TEST(Exception_Report, PicksStoreOutputAndTimeStampDuplicateOnlyFromItsBox) {
+TEST(ExceptionReport, PicksStoreOutputAndTimeStampDuplicateOnlyFromItsBox) {
   Page_Env env("V1400", "R7");
   env.model.COMMCFG_BAK = "2F";
   env.model.Duplicate_Line = "00";
@@ -71,7 +71,7 @@ TEST(Exception_Report, PicksStoreOutputAndTimeStampDuplicateOnlyFromItsBox) {
   EXPECT_EQ(env.model.Duplicate_Line, "01");
 }
 
-TEST(Exception_Report, TimeStampWithoutSelectionIsSwitchedOnByTheNextPick) {
+TEST(ExceptionReport, TimeStampWithoutSelectionIsSwitchedOnByTheNextPick) {
   Page_Env env("V1400", "R7");
   Exception_Page page(env.ctx);
   ASSERT_EQ(page.ComboExcepRe[1]->List_Index(), -1);
@@ -80,7 +80,7 @@ TEST(Exception_Report, TimeStampWithoutSelectionIsSwitchedOnByTheNextPick) {
   EXPECT_EQ(env.model.TIMESTAMP_ENA, "01");
 }
 
-TEST(Exception_Report, NothingIsStoredWhileAnImageIsShown) {
+TEST(ExceptionReport, NothingIsStoredWhileAnImageIsShown) {
   Page_Env env("V1400", "R7");
   env.flags.Image_Loaded = false;
   Exception_Page page(env.ctx);
@@ -102,7 +102,7 @@ struct Scroll_Case {
   const char* stored;
 };
 
-TEST(Scroll_Matching, TheTwoBoxesStayConsistent) {
+TEST(ScrollMatching, TheTwoBoxesStayConsistent) {
   const std::vector<Scroll_Case> cases = {
       {0, 0, 0, 1, 1, 1, "01"},  // ON while TIMEOUT is OFF: 1s
       {1, 4, 0, 0, 0, 0, "00"},  // OFF while 10s
@@ -139,7 +139,7 @@ bool Pair_Disabled(Exception_Page& page, int pair) {
   return !page.ComboTVQ3011[2]->isEnabled() && !page.ComboTVQ3011[3]->isEnabled();
 }
 
-TEST(DVR_Selection, TypeEnablesItsOwnPairAndBothPairsShareTheIds) {
+TEST(DVRSelection, TypeEnablesItsOwnPairAndBothPairsShareTheIds) {
   Page_Env env("V1400", "R7");
   Exception_Page page(env.ctx);
   EXPECT_TRUE(Pair_Disabled(page, 1) && Pair_Disabled(page, 2));
@@ -178,7 +178,7 @@ struct DVR_Load_Case {
   int shown_dest2;  // ComboTVQ3011(2)
 };
 
-TEST(DVR_Selection, LoaderShowsTypeAndIdsByFirmwareGroup) {
+TEST(DVRSelection, LoaderShowsTypeAndIdsByFirmwareGroup) {
   const std::vector<DVR_Load_Case> cases = {
       {"V1400", "R7", "01", "05", "20", 1, true, false, 4, 31, 4},
       {"V1300", "R27", "02", "03", "04", 2, false, true, 2, 3, 2},
@@ -209,7 +209,7 @@ TEST(DVR_Selection, LoaderShowsTypeAndIdsByFirmwareGroup) {
   }
 }
 
-TEST(DVR_Selection, AlarmLoaderShowsTheDvrPageToo) {
+TEST(DVRSelection, AlarmLoaderShowsTheDvrPageToo) {
   Page_Env env("V1400", "R7");
   env.model.HIST_REG = "02";
   env.model.HIST_DEST_ID = "09";

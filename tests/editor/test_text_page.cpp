@@ -30,7 +30,7 @@ struct Display_World {
   Pick_List* TD(int i) const { return time->ComboTD[i]; }
 };
 
-TEST(Text_Page, Screen_Blank_Stores_Its_Codes_And_Keeps_The_Flag_Byte) {
+TEST(TextPage, ScreenBlankStoresItsCodesAndKeepsTheFlagByte) {
   struct Case {
     int item;
     const char* blnkval;
@@ -56,7 +56,7 @@ TEST(Text_Page, Screen_Blank_Stores_Its_Codes_And_Keeps_The_Flag_Byte) {
   }
 }
 
-TEST(Text_Page, Each_Flag_Row_Changes_Only_Its_Bit) {
+TEST(TextPage, EachFlagRowChangesOnlyItsBit) {
   struct Case {
     int member;
     int bit;
@@ -75,7 +75,7 @@ TEST(Text_Page, Each_Flag_Row_Changes_Only_Its_Bit) {
   }
 }
 
-TEST(Text_Page, Value_Rows_Store_Their_Numbers) {
+TEST(TextPage, ValueRowsStoreTheirNumbers) {
   struct Case {
     int member;
     int item;
@@ -99,7 +99,7 @@ TEST(Text_Page, Value_Rows_Store_Their_Numbers) {
 
 // DISPLAY LINE leaves a line for each of T/D DISPLAY and TITLER that is on,
 // whichever box is picked last; it is raised and never lowered.
-TEST(Text_Page, Display_Line_Rule_For_Both_Pick_Orders) {
+TEST(TextPage, DisplayLineRuleForBothPickOrders) {
   struct Case {
     int td, ti, picked_line_item;
     int shown_item;
@@ -139,7 +139,7 @@ TEST(Text_Page, Display_Line_Rule_For_Both_Pick_Orders) {
   EXPECT_EQ(w.DIP(1)->List_Index(), 2);
 }
 
-TEST(Text_Page, Switch_Bits_Survive_The_Nested_Display_Line_Store) {
+TEST(TextPage, SwitchBitsSurviveTheNestedDisplayLineStore) {
   struct Case {
     int member, item;
     const char* from;
@@ -157,7 +157,7 @@ TEST(Text_Page, Switch_Bits_Survive_The_Nested_Display_Line_Store) {
   }
 }
 
-TEST(Text_Page, Loader_Shows_The_Display_Fields) {
+TEST(TextPage, LoaderShowsTheDisplayFields) {
   Display_World w(false);
   w.model.DSPCFG_BAK = "D6";
   w.model.DSPLINES_BAK = "0B";
@@ -181,7 +181,7 @@ TEST(Text_Page, Loader_Shows_The_Display_Fields) {
   EXPECT_EQ(w.model, before);
 }
 
-TEST(Text_Page, Loader_Screen_Blank_And_Out_Of_List_Values) {
+TEST(TextPage, LoaderScreenBlankAndOutOfListValues) {
   struct Case {
     const char* blnkval;
     const char* rts;
@@ -222,7 +222,7 @@ TEST(Text_Page, Loader_Screen_Blank_And_Out_Of_List_Values) {
   EXPECT_EQ(w.DIP(8)->List_Index(), 4);
 }
 
-TEST(Text_Page, Text_Page_Alone_Still_Stores_Display_Line) {
+TEST(TextPage, TextPageAloneStillStoresDisplayLine) {
   Settings_Model model;
   Firmware_Profile profile{"V1400", "R7"};
   Load_Flags flags{true, false, false};

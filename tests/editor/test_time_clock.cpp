@@ -49,7 +49,7 @@ struct Clock_World {
   }
 };
 
-TEST(Clock_Entry, Starts_On_The_28_Day_List_Following_The_Clock) {
+TEST(ClockEntry, StartsOnThe28DayListFollowingTheClock) {
   Clock_World w;
   EXPECT_TRUE(w.clock.CheckTD->isChecked());
   EXPECT_EQ(w.clock.CheckTD->text(), "Use Current Time Date");
@@ -61,7 +61,7 @@ TEST(Clock_Entry, Starts_On_The_28_Day_List_Following_The_Clock) {
 
 // After a month or year pick the day shown and TD_Day agree, also when the
 // new list already stood at the clamped day.
-TEST(Clock_Entry, Day_Is_Clamped_To_The_Month) {
+TEST(ClockEntry, DayIsClampedToTheMonth) {
   struct Step {
     char what;  // 'd' day, 'm' month, 'y' year
     int value;
@@ -101,7 +101,7 @@ TEST(Clock_Entry, Day_Is_Clamped_To_The_Month) {
   }
 }
 
-TEST(Clock_Entry, Days_In_Month_Uses_The_Two_Digit_Year) {
+TEST(ClockEntry, DaysInMonthUsesTheTwoDigitYear) {
   struct Case {
     int month, year, days;
   };
@@ -110,7 +110,7 @@ TEST(Clock_Entry, Days_In_Month_Uses_The_Two_Digit_Year) {
   for (const Case& c : cases) EXPECT_EQ(Days_In_Month(c.month, c.year), c.days) << c.month << "/" << c.year;
 }
 
-TEST(Clock_Entry, Clock_Copy_Fills_The_Set_Time_Fields_And_Boxes) {
+TEST(ClockEntry, ClockCopyFillsTheSetTimeFieldsAndBoxes) {
   struct Case {
     PC_Clock_Reading now;
     const char* fields;
@@ -139,7 +139,7 @@ TEST(Clock_Entry, Clock_Copy_Fills_The_Set_Time_Fields_And_Boxes) {
   }
 }
 
-TEST(Clock_Entry, Ticked_Box_Copies_The_Clock_Every_Eleventh_Tick) {
+TEST(ClockEntry, TickedBoxCopiesTheClockEveryEleventhTick) {
   Clock_World w;
   w.clock.CheckTD->setChecked(false);
   w.clock.CheckTD->setChecked(true);
@@ -158,7 +158,7 @@ TEST(Clock_Entry, Ticked_Box_Copies_The_Clock_Every_Eleventh_Tick) {
   w.clock.Timer->stop();
 }
 
-TEST(Clock_Entry, Unticking_Stops_The_Clock_And_Zeroes_The_Second) {
+TEST(ClockEntry, UntickingStopsTheClockAndZeroesTheSecond) {
   Clock_World w;
   w.clock.CheckTD->setChecked(false);
   w.clock.CheckTD->setChecked(true);
@@ -176,7 +176,7 @@ TEST(Clock_Entry, Unticking_Stops_The_Clock_And_Zeroes_The_Second) {
   w.clock.Timer->stop();
 }
 
-TEST(Clock_Entry, System_Clock_Gives_Plain_Numbers) {
+TEST(ClockEntry, SystemClockGivesPlainNumbers) {
   const PC_Clock_Reading r = Read_System_Clock();
   EXPECT_GE(r.Month, 1);
   EXPECT_LE(r.Month, 12);
@@ -190,7 +190,7 @@ TEST(Clock_Entry, System_Clock_Gives_Plain_Numbers) {
   for (const auto& d : digits) EXPECT_EQ(Two_Digits(d.n), d.text);
 }
 
-TEST(Clock_Entry, Time_Page_Holds_The_Clock) {
+TEST(ClockEntry, TimePageHoldsTheClock) {
   Settings_Model model;
   Firmware_Profile profile{"V1400", "R7"};
   Load_Flags flags;

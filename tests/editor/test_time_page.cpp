@@ -36,7 +36,7 @@ static std::string Title_Hex(const std::string& text_hex) {
   return h;
 }
 
-TEST(Time_Page, Format_Rows_Store_Their_Codes) {
+TEST(TimePage, FormatRowsStoreTheirCodes) {
   struct Case {
     int member, item;
     std::string Settings_Model::*field;
@@ -58,7 +58,7 @@ TEST(Time_Page, Format_Rows_Store_Their_Codes) {
   }
 }
 
-TEST(Time_Page, Loader_Shows_Formats_And_Daylight_Rounded_To_Even) {
+TEST(TimePage, LoaderShowsFormatsAndDaylightRoundedToEven) {
   struct Case {
     const char* daylight;
     int shown;  // -2: unchanged
@@ -89,7 +89,7 @@ TEST(Time_Page, Loader_Shows_Formats_And_Daylight_Rounded_To_Even) {
   EXPECT_EQ(r14.TD(3)->List_Index(), 1);
 }
 
-TEST(Time_Page, Language_Codes_Follow_The_Release_List) {
+TEST(TimePage, LanguageCodesFollowTheReleaseList) {
   struct Case {
     const char* release;
     QStringList items;
@@ -118,7 +118,7 @@ TEST(Time_Page, Language_Codes_Follow_The_Release_List) {
   }
 }
 
-TEST(Time_Page, Title_Caption_Is_Stored_As_Its_Record) {
+TEST(TimePage, TitleCaptionIsStoredAsItsRecord) {
   struct Case {
     QString caption;
     std::string hex;
@@ -151,7 +151,7 @@ TEST(Time_Page, Title_Caption_Is_Stored_As_Its_Record) {
   EXPECT_EQ(w.model.ONSCRNTITL, forty + "00");
 }
 
-TEST(Time_Page, Loaded_Title_Comes_Back_Unchanged) {
+TEST(TimePage, LoadedTitleComesBackUnchanged) {
   struct Case {
     std::string stored;
     QString shown;
@@ -177,7 +177,7 @@ TEST(Time_Page, Loaded_Title_Comes_Back_Unchanged) {
   }
 }
 
-TEST(Time_Page, Set_Title_Opens_The_Text_Dialog_On_The_Title) {
+TEST(TimePage, SetTitleOpensTheTextDialogOnTheTitle) {
   Time_World w("V1400", "R7");
   w.model.ONSCRNTITL = Title_Hex("5456");
   w.page->Load_Time_Title_Setting();

@@ -136,7 +136,7 @@ std::vector<std::string> Texts(const std::vector<Message>& messages) {
 
 }  // namespace
 
-TEST(Link_Box, upload_gives_the_box_image_and_the_capture_file_for_every_layout) {
+TEST(LinkBox, UploadGivesTheBoxImageAndTheCaptureFileForEveryLayout) {
   for (const auto& p : Every_Layout) {
     SCOPED_TRACE(p.Pair());
     Box_Link t(p);
@@ -154,7 +154,7 @@ TEST(Link_Box, upload_gives_the_box_image_and_the_capture_file_for_every_layout)
   }
 }
 
-TEST(Link_Box, download_leaves_the_record_text_of_the_model_one_character_per_send_event) {
+TEST(LinkBox, DownloadLeavesTheRecordTextOfTheModelOneCharacterPerSendEvent) {
   for (const auto& p : Every_Layout) {
     SCOPED_TRACE(p.Pair());
     Box_Link t(p);
@@ -175,7 +175,7 @@ TEST(Link_Box, download_leaves_the_record_text_of_the_model_one_character_per_se
   }
 }
 
-TEST(Link_Box, set_time_history_and_master_reset_end_on_the_box_reply) {
+TEST(LinkBox, SetTimeHistoryAndMasterResetEndOnTheBoxReply) {
   Box_Link t;
   ASSERT_TRUE(t.started && t.opened);
 
@@ -212,7 +212,7 @@ TEST(Link_Box, set_time_history_and_master_reset_end_on_the_box_reply) {
   }
 }
 
-TEST(Link_Box, faults_of_the_box_end_in_the_message_and_state_they_call_for) {
+TEST(LinkBox, FaultsOfTheBoxEndInTheMessageAndStateTheyCallFor) {
   const std::string Fail(Connection_Fail_Message);
   const std::string Parity(Parity_Message);
   const std::string Unplug(Unplug_Message);

@@ -81,7 +81,7 @@ const std::string Parity(Parity_Message);
 
 }  // namespace
 
-TEST(Link_Receive, each_state_takes_each_reply_by_the_precedence) {
+TEST(LinkReceive, EachStateTakesEachReplyByThePrecedence) {
   using S = Link_State;
   const std::vector<Receive_Row> rows = {
       {S::Access_Pending, ACK, S::Access_Granted, "", ""},
@@ -150,7 +150,7 @@ TEST(Link_Receive, each_state_takes_each_reply_by_the_precedence) {
   }
 }
 
-TEST(Link_Send, the_gate_opens_for_every_operation_but_plain_access) {
+TEST(LinkSend, TheGateOpensForEveryOperationButPlainAccess) {
   struct Row {
     int op;
     bool set_time, history, master_reset;
@@ -177,7 +177,7 @@ TEST(Link_Send, the_gate_opens_for_every_operation_but_plain_access) {
   }
 }
 
-TEST(Link_Send, whole_writes_at_access_stay_unsent_and_the_release_sends_CAN_twice) {
+TEST(LinkSend, WholeWritesAtAccessStayUnsentAndTheReleaseSendsCANTwice) {
   Link_Fixture f;
   f.engine->Remote_Click();
   EXPECT_EQ(f.Take_Written(), Test_Access_Request);
@@ -209,7 +209,7 @@ const std::vector<Layout_Case> Layout_Cases = {
     {{"V1400", "R12"}, 4799}, {{"V1300", "R14"}, 4513}, {{"V1310", "R26"}, 4552},
 };
 
-TEST(Link_Download, sends_the_record_text_of_the_model_and_steps_the_bar_per_51_characters) {
+TEST(LinkDownload, SendsTheRecordTextOfTheModelAndStepsTheBarPer51Characters) {
   for (const auto& c : Layout_Cases) {
     SCOPED_TRACE(c.profile.Pair());
     Link_Fixture f(c.profile);
@@ -255,7 +255,7 @@ TEST(Link_Download, sends_the_record_text_of_the_model_and_steps_the_bar_per_51_
   }
 }
 
-TEST(Link_Download, first_ACK_after_the_image_is_swallowed_and_a_second_sends_it_again) {
+TEST(LinkDownload, FirstACKAfterTheImageIsSwallowedAndASecondSendsItAgain) {
   Link_Fixture f({"V1324", "R20"});
   f.host.dvr = {2, {-1, -1, 4, -1}};
   f.model.HIST_SRC_ID = "07";
@@ -286,7 +286,7 @@ TEST(Link_Download, first_ACK_after_the_image_is_swallowed_and_a_second_sends_it
   EXPECT_EQ(f.host.results.size(), 2u);
 }
 
-TEST(Link_Upload, decodes_the_capture_writes_the_capture_file_and_counts_captured_characters) {
+TEST(LinkUpload, DecodesTheCaptureWritesTheCaptureFileAndCountsCapturedCharacters) {
   for (const auto& c : Layout_Cases) {
     SCOPED_TRACE(c.profile.Pair());
     Link_Fixture f(c.profile);
@@ -327,7 +327,7 @@ TEST(Link_Upload, decodes_the_capture_writes_the_capture_file_and_counts_capture
   }
 }
 
-TEST(Link_Upload, refused_images_leave_the_model_and_restore_the_flags) {
+TEST(LinkUpload, RefusedImagesLeaveTheModelAndRestoreTheFlags) {
   const Firmware_Profile r12{"V1400", "R12"};
   const std::string good = Record_Text_Of(Model_For(r12, 3), r12);
   struct Row {
@@ -362,7 +362,7 @@ TEST(Link_Upload, refused_images_leave_the_model_and_restore_the_flags) {
   }
 }
 
-TEST(Link_Upload, a_failed_capture_write_is_reported_and_the_capture_still_decoded) {
+TEST(LinkUpload, AFailedCaptureWriteIsReportedAndTheCaptureStillDecoded) {
   Link_Fixture f;
   // A file where the family's folder should be: the capture cannot be written.
   QFile blocker(f.dir.filePath("data"));
@@ -379,7 +379,7 @@ TEST(Link_Upload, a_failed_capture_write_is_reported_and_the_capture_still_decod
   EXPECT_EQ(f.host.results, std::vector<std::string>{"Upload Completed."});
 }
 
-TEST(Link_Upload, a_cut_off_capture_never_continues_into_the_next_upload) {
+TEST(LinkUpload, ACutOffCaptureNeverContinuesIntoTheNextUpload) {
   Link_Fixture f;
   const std::string text = Record_Text_Of(Model_For(f.profile, 4), f.profile);
   f.Grant_Access();
@@ -402,7 +402,7 @@ TEST(Link_Upload, a_cut_off_capture_never_continues_into_the_next_upload) {
   EXPECT_EQ(f.model, Model_For(f.profile, 4));
 }
 
-TEST(Link_Limits, an_endless_capture_or_history_ends_the_operation) {
+TEST(LinkLimits, AnEndlessCaptureOrHistoryEndsTheOperation) {
   for (const bool history : {false, true}) {
     SCOPED_TRACE(history ? "history" : "upload");
     Link_Fixture f;
@@ -431,7 +431,7 @@ TEST(Link_Limits, an_endless_capture_or_history_ends_the_operation) {
   }
 }
 
-TEST(Link_History, is_saved_with_its_mark_and_line_ends_where_the_user_says) {
+TEST(LinkHistory, IsSavedWithItsMarkAndLineEndsWhereTheUserSays) {
   Link_Fixture f;
   const QString chosen = f.dir.filePath("mine.txt");
   f.host.history_answers.push_back(chosen.toStdString());
@@ -454,7 +454,7 @@ TEST(Link_History, is_saved_with_its_mark_and_line_ends_where_the_user_says) {
   EXPECT_TRUE(f.host.messages.empty());
 }
 
-TEST(Link_History, a_failed_write_is_reported_and_offered_again_and_cancel_never_replaces_a_file) {
+TEST(LinkHistory, AFailedWriteIsReportedAndOfferedAgainAndCancelNeverReplacesAFile) {
   Link_Fixture f;
   const std::string blocked = f.dir.filePath("blocked").toStdString();
   {
@@ -479,7 +479,7 @@ TEST(Link_History, a_failed_write_is_reported_and_offered_again_and_cancel_never
   EXPECT_EQ(Read_File(beside), "ORXH\r\nTEXT\r\n");
 }
 
-TEST(Link_History, an_empty_history_gives_the_mark_and_two_line_ends) {
+TEST(LinkHistory, AnEmptyHistoryGivesTheMarkAndTwoLineEnds) {
   Link_Fixture f;
   f.Grant_Access();
   f.engine->Load_History();
@@ -488,7 +488,7 @@ TEST(Link_History, an_empty_history_gives_the_mark_and_two_line_ends) {
   EXPECT_EQ(Read_File(QString::fromStdString(f.engine->History_Default_File())), "ORXH\r\n\r\n");
 }
 
-TEST(Link_Order, characters_arriving_while_a_box_is_open_wait_and_follow_in_order) {
+TEST(LinkOrder, CharactersArrivingWhileABoxIsOpenWaitAndFollowInOrder) {
   Link_Fixture f;
   f.Grant_Access();
   f.engine->Load_History();
@@ -511,7 +511,7 @@ TEST(Link_Order, characters_arriving_while_a_box_is_open_wait_and_follow_in_orde
   EXPECT_EQ(f.vars.Rx_Buffer, Ack);
 }
 
-TEST(Link_Set_Time, sends_the_fields_in_order_and_ends_on_the_reply) {
+TEST(LinkSetTime, SendsTheFieldsInOrderAndEndsOnTheReply) {
   Link_Fixture f;
   f.Grant_Access();
   f.engine->Set_Box_Time({"03", "05", "11", "14", "07", "09"});
@@ -530,7 +530,7 @@ TEST(Link_Set_Time, sends_the_fields_in_order_and_ends_on_the_reply) {
   EXPECT_EQ(f.engine->State(), Link_State::Access_Granted);
 }
 
-TEST(Link_Timers, the_access_check_reads_only_the_last_character) {
+TEST(LinkTimers, TheAccessCheckReadsOnlyTheLastCharacter) {
   struct Row {
     std::string reply;
     bool granted;
@@ -548,7 +548,7 @@ TEST(Link_Timers, the_access_check_reads_only_the_last_character) {
   }
 }
 
-TEST(Link_Timers, the_keep_alive_asks_at_5_takes_the_answer_from_6_and_gives_up_at_30) {
+TEST(LinkTimers, TheKeepAliveAsksAt5TakesTheAnswerFrom6AndGivesUpAt30) {
   Link_Fixture f;
   f.Grant_Access();
   f.clock.Advance(3000);

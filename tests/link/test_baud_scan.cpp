@@ -50,7 +50,7 @@ void Expect_Dialogs_Gone(Remote_Fixture& f) {
 
 }  // namespace
 
-TEST(Baud_Scan, finds_a_box_at_its_rate_and_leaves_access_granted_there) {
+TEST(BaudScan, FindsABoxAtItsRateAndLeavesAccessGrantedThere) {
   struct Row {
     int box_baud;
     std::string caption;
@@ -88,7 +88,7 @@ TEST(Baud_Scan, finds_a_box_at_its_rate_and_leaves_access_granted_there) {
   }
 }
 
-TEST(Baud_Scan, a_silent_box_ends_with_no_response_after_every_rate) {
+TEST(BaudScan, ASilentBoxEndsWithNoResponseAfterEveryRate) {
   Remote_Fixture f;
   ASSERT_TRUE(f.started);
   f.box.Faults().silence = true;
@@ -109,7 +109,7 @@ TEST(Baud_Scan, a_silent_box_ends_with_no_response_after_every_rate) {
   EXPECT_EQ(f.box.Can_Count(), cans + 1);
 }
 
-TEST(Baud_Scan, cancel_writes_CAN_at_the_current_rate_and_closes_everything) {
+TEST(BaudScan, CancelWritesCANAtTheCurrentRateAndClosesEverything) {
   Remote_Fixture f;
   ASSERT_TRUE(f.started);
   f.box.Faults().silence = true;
@@ -127,7 +127,7 @@ TEST(Baud_Scan, cancel_writes_CAN_at_the_current_rate_and_closes_everything) {
   EXPECT_TRUE(Shown(f.frame().cmdConnect));
 }
 
-TEST(Baud_Scan, a_port_that_will_not_open_starts_no_scan_and_keeps_the_dialog) {
+TEST(BaudScan, APortThatWillNotOpenStartsNoScanAndKeepsTheDialog) {
   Remote_Fixture f;
   ASSERT_TRUE(f.started);
   f.link->cmdConnect_Click();

@@ -10,7 +10,7 @@
 #include "platform/pick_list.h"
 #include "test_remote_fixture.h"
 
-TEST(Comm_Setting, every_opening_shows_9600_none_8_bits_and_the_port_chosen_last_with_its_device) {
+TEST(CommSetting, EveryOpeningShows9600None8BitsAndThePortChosenLastWithItsDevice) {
   Remote_Fixture f;
   ASSERT_TRUE(f.started);
   EXPECT_EQ(f.link->Settings().Comm_Port, 0);
@@ -56,7 +56,7 @@ TEST(Comm_Setting, every_opening_shows_9600_none_8_bits_and_the_port_chosen_last
   EXPECT_EQ(f.link->Settings().Comm_Port, 16);
 }
 
-TEST(Comm_Setting, SET_opens_the_port_with_the_picks_or_reports_why_not_and_always_closes) {
+TEST(CommSetting, SETOpensThePortWithThePicksOrReportsWhyNotAndAlwaysCloses) {
   struct Row {
     int port_index, baud, parity, bits;
     std::string caption;  // empty: the open fails

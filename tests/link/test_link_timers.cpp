@@ -29,7 +29,7 @@ void Expect_Not_Connected(Remote_Fixture& f) {
 
 }  // namespace
 
-TEST(Link_Timers_Window, keep_alive_asks_at_5_takes_the_FF_at_6_and_times_out_once_at_30) {
+TEST(LinkTimersWindow, KeepAliveAsksAt5TakesTheFFAt6AndTimesOutOnceAt30) {
   Remote_Fixture f;
   ASSERT_TRUE(f.started);
   ASSERT_TRUE(f.Open_Port());
@@ -65,7 +65,7 @@ TEST(Link_Timers_Window, keep_alive_asks_at_5_takes_the_FF_at_6_and_times_out_on
   EXPECT_EQ(f.box.Can_Count(), cans);  // no CAN on a time-out
 }
 
-TEST(Link_Timers_Window, the_watchdog_ends_upload_download_and_set_time_after_six_silent_ticks_only) {
+TEST(LinkTimersWindow, TheWatchdogEndsUploadDownloadAndSetTimeAfterSixSilentTicksOnly) {
   struct Row {
     int index;
     bool watched;
@@ -110,7 +110,7 @@ TEST(Link_Timers_Window, the_watchdog_ends_upload_download_and_set_time_after_si
   }
 }
 
-TEST(Link_Timers_Window, a_request_without_ACK_ends_the_link_at_the_300_ms_check_with_CAN) {
+TEST(LinkTimersWindow, ARequestWithoutACKEndsTheLinkAtThe300MsCheckWithCAN) {
   Remote_Fixture f;
   ASSERT_TRUE(f.started);
   f.box.Faults().silence = true;

@@ -24,7 +24,7 @@ constexpr std::array<bool, 6> Remote_Only{false, false, false, false, true, fals
 
 }  // namespace
 
-TEST(Remote_Buttons, each_button_sets_its_operation_timers_and_buttons_and_sends_its_command) {
+TEST(RemoteButtons, EachButtonSetsItsOperationTimersAndButtonsAndSendsItsCommand) {
   struct Row {
     int index;
     int op_code;  // right after the click
@@ -93,7 +93,7 @@ TEST(Remote_Buttons, each_button_sets_its_operation_timers_and_buttons_and_sends
   }
 }
 
-TEST(Remote_Buttons, remote_asks_for_access_again_while_waiting_and_asks_for_a_port_when_closed) {
+TEST(RemoteButtons, RemoteAsksForAccessAgainWhileWaitingAndAsksForAPortWhenClosed) {
   Remote_Fixture f;
   ASSERT_TRUE(f.started);
   f.box.Faults().silence = true;
@@ -115,7 +115,7 @@ TEST(Remote_Buttons, remote_asks_for_access_again_while_waiting_and_asks_for_a_p
   EXPECT_TRUE(f.Take_Received() == request + request);
 }
 
-TEST(Remote_Buttons, hovering_upload_or_download_shows_its_picture_until_the_mouse_reaches_the_frame) {
+TEST(RemoteButtons, HoveringUploadOrDownloadShowsItsPictureUntilTheMouseReachesTheFrame) {
   Remote_Fixture f;
   Remote_Frame& fr = f.frame();
   fr.resize(400, 300);

@@ -166,7 +166,7 @@ void Handcheck_Tick(Remote_Fixture& f) { f.engine().Time_handcheck_Timer(); }
 
 }  // namespace
 
-TEST(Remote_Resets, each_reset_with_the_port_open_and_closed_has_the_effects_of_the_comparison) {
+TEST(RemoteResets, EachResetWithThePortOpenAndClosedHasTheEffectsOfTheComparison) {
   auto disconnect = [](Remote_Fixture& f) { f.link->cmdDisConnect_Click(); };
   auto lost = [](Remote_Fixture& f) { f.link->Link_Lost(); };
   auto connect = [](Remote_Fixture& f) { f.link->cmdConnect_Click(); };
@@ -255,7 +255,7 @@ TEST(Remote_Resets, each_reset_with_the_port_open_and_closed_has_the_effects_of_
   }
 }
 
-TEST(Remote_Resets, a_reset_that_meets_a_vanished_device_finishes_and_the_link_can_start_again) {
+TEST(RemoteResets, AResetThatMeetsAVanishedDeviceFinishesAndTheLinkCanStartAgain) {
   struct Row {
     std::string name;
     std::function<void(Remote_Fixture&)> run;

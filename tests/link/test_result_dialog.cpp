@@ -8,7 +8,7 @@
 #include "link/result_dialog.h"
 #include "test_remote_fixture.h"
 
-TEST(Result_Dialog, ok_or_any_other_close_ends_the_operation_and_gives_back_set_comport_and_remote) {
+TEST(ResultDialog, OkOrAnyOtherCloseEndsTheOperationAndGivesBackSetComportAndRemote) {
   struct Row {
     std::string way;
     std::function<void(frmOK_buttom&)> close;
@@ -46,7 +46,7 @@ TEST(Result_Dialog, ok_or_any_other_close_ends_the_operation_and_gives_back_set_
   }
 }
 
-TEST(Result_Dialog, a_new_dialog_starts_with_the_download_text) {
+TEST(ResultDialog, ANewDialogStartsWithTheDownloadText) {
   Remote_Fixture f;
   f.link->Show_Transfer_Result("Upload Incompleted.");
   f.link->Result_Dialog()->Command1->click();

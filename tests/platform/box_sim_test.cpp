@@ -14,7 +14,7 @@ namespace {
 
 constexpr char ACK = Box_Sim::ACK, NAK = Box_Sim::NAK, CAN = Box_Sim::CAN, ENQ = Box_Sim::ENQ, FF = Box_Sim::FF;
 
-class Box_Test : public ::testing::Test {
+class BoxTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(box.Start()) << box.Error().toStdString();
@@ -57,7 +57,7 @@ class Box_Test : public ::testing::Test {
   bool lost = false;
 };
 
-TEST_F(Box_Test, AccessKeepAliveAndRelease) {
+TEST_F(BoxTest, AccessKeepAliveAndRelease) {
   Send(QByteArray(1, ENQ));
   EXPECT_EQ(Hear_Quietly(), QByteArray());  // no access yet: no answer
   Send("/LU\r");
@@ -75,7 +75,7 @@ TEST_F(Box_Test, AccessKeepAliveAndRelease) {
   EXPECT_FALSE(box.Access_Granted());
 }
 
-TEST_F(Box_Test, EachCommandGetsItsAnswer) {
+TEST_F(BoxTest, EachCommandGetsItsAnswer) {
   box.Set_History_Text("LINE 1\r\nLINE 2\r\n");
   box.Set_Master_Reset_Reply('X');
   Get_Access();
@@ -100,7 +100,7 @@ TEST_F(Box_Test, EachCommandGetsItsAnswer) {
   EXPECT_EQ(box.Commands(), QStringList({"/LU", "/TD01-02-24 10:20:30", "/LH", "/MR"}));
 }
 
-TEST_F(Box_Test, ADownloadedImageIsCheckedAndKept) {
+TEST_F(BoxTest, ADownloadedImageIsCheckedAndKept) {
   Get_Access();
   std::string image = box.Image();
   image.replace(0, 8, "12AB34CD");
@@ -125,7 +125,7 @@ TEST_F(Box_Test, ADownloadedImageIsCheckedAndKept) {
   EXPECT_EQ(box.Image(), image);
 }
 
-TEST_F(Box_Test, RepliesComeOnlyAfterTheCommandsLastByte) {
+TEST_F(BoxTest, RepliesComeOnlyAfterTheCommandsLastByte) {
   box.Set_Time_Reply(NAK);
   Get_Access();
   const struct {
@@ -146,7 +146,7 @@ TEST_F(Box_Test, RepliesComeOnlyAfterTheCommandsLastByte) {
   }
 }
 
-TEST_F(Box_Test, FaultsShow) {
+TEST_F(BoxTest, FaultsShow) {
   const QByteArray full = box.Upload_Text();
   Get_Access();
 
@@ -181,7 +181,7 @@ TEST_F(Box_Test, FaultsShow) {
   EXPECT_EQ(Hear_Quietly(), QByteArray());
 }
 
-TEST_F(Box_Test, TheLineDropsHalfWayThroughAnUpload) {
+TEST_F(BoxTest, TheLineDropsHalfWayThroughAnUpload) {
   Get_Access();
   box.Faults().drop_line = true;
   Send("/LU\r");
@@ -191,7 +191,7 @@ TEST_F(Box_Test, TheLineDropsHalfWayThroughAnUpload) {
   EXPECT_FALSE(heard.contains('#'));
 }
 
-TEST_F(Box_Test, TheLineDropsDuringADownload) {
+TEST_F(BoxTest, TheLineDropsDuringADownload) {
   Get_Access();
   box.Faults().drop_line = true;
   box.Faults().drop_after = 100;
@@ -202,7 +202,7 @@ TEST_F(Box_Test, TheLineDropsDuringADownload) {
   EXPECT_EQ(box.Download_Count(), 0);
 }
 
-TEST_F(Box_Test, ASlowLineSendsAtTheRealBaudRate) {
+TEST_F(BoxTest, ASlowLineSendsAtTheRealBaudRate) {
   Open("115200,N,8,1");
   Get_Access();
   box.Faults().slow_line = true;
@@ -216,7 +216,7 @@ TEST_F(Box_Test, ASlowLineSendsAtTheRealBaudRate) {
   EXPECT_LT(clock.elapsed(), wire_ms * 3 + 500);  // paced, not stalled
 }
 
-TEST_F(Box_Test, ABoxAtOneBaudRateIgnoresTheOthers) {
+TEST_F(BoxTest, ABoxAtOneBaudRateIgnoresTheOthers) {
   box.Set_Fixed_Baud(19200);
   Send(Registry::In_Folder(folder.path()).Access_Request());
   EXPECT_EQ(Hear_Quietly(), QByteArray());

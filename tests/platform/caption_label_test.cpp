@@ -6,7 +6,7 @@
 
 namespace {
 
-TEST(Caption_Label, ChangeOnlyOnADifferentText) {
+TEST(CaptionLabel, ChangeOnlyOnADifferentText) {
   Caption_Label label("START");
   QSignalSpy changes(&label, &Caption_Label::Change);
   struct Step {
@@ -26,7 +26,7 @@ TEST(Caption_Label, ChangeOnlyOnADifferentText) {
   }
 }
 
-TEST(Caption_Label, KeepsRawTextAndNeverRendersMarkup) {
+TEST(CaptionLabel, KeepsRawTextAndNeverRendersMarkup) {
   Caption_Label label;
   const QString raw = QString("<b>A&amp;</b>") + QChar(0) + QChar(0x7F) + "  X";
   label.Set_Caption(raw);
@@ -36,7 +36,7 @@ TEST(Caption_Label, KeepsRawTextAndNeverRendersMarkup) {
 
 // A record's 00 padding and other control codes are drawn as blanks, while
 // the caption keeps them; printable Latin-1 codes are drawn as they are.
-TEST(Caption_Label, DrawsControlCodesAsBlanks) {
+TEST(CaptionLabel, DrawsControlCodesAsBlanks) {
   struct Case {
     QString caption;
     QString shown;

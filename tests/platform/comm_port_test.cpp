@@ -58,7 +58,7 @@ void Write_Master(Pty_Pair& pty, const QByteArray& bytes) {
   }
 }
 
-class Comm_Port_Test : public ::testing::Test {
+class CommPortTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(pty.Open()) << pty.Error().toStdString();
@@ -85,7 +85,7 @@ QByteArray Random_Bytes(int count, unsigned seed) {
   return bytes;
 }
 
-TEST_F(Comm_Port_Test, EveryReceivedByteArrivesOnceAndInOrder) {
+TEST_F(CommPortTest, EveryReceivedByteArrivesOnceAndInOrder) {
   // With parity on, the kernel doubles every FF (marking); it still arrives once.
   for (const char* settings : {"115200,N,8,1", "9600,E,8,1"}) {
     SCOPED_TRACE(settings);
@@ -100,7 +100,7 @@ TEST_F(Comm_Port_Test, EveryReceivedByteArrivesOnceAndInOrder) {
   }
 }
 
-TEST_F(Comm_Port_Test, ASendEventFollowsEveryWriteAndAWholeWriteArrivesWhole) {
+TEST_F(CommPortTest, ASendEventFollowsEveryWriteAndAWholeWriteArrivesWhole) {
   for (int i = 0; i < 20; ++i) {
     ASSERT_TRUE(port.Write(QByteArray(1, static_cast<char>('A' + i))));
     ASSERT_TRUE(QTest::qWaitFor([&] { return send_events == i + 1; }, 2000)) << "write " << i;
@@ -137,7 +137,7 @@ class Held_Queue : public Output_Queue_Probe {
   QElapsedTimer clock_;
 };
 
-TEST_F(Comm_Port_Test, TheSendEventWaitsUntilTheQueueHasDrained) {
+TEST_F(CommPortTest, TheSendEventWaitsUntilTheQueueHasDrained) {
   port.Set_Queue_Probe(std::make_unique<Held_Queue>(40));
   QElapsedTimer clock;
   clock.start();
@@ -183,7 +183,7 @@ class Stopped_Queue : public Output_Queue_Probe {
   int& asked_;
 };
 
-class CommPortPacing : public Comm_Port_Test {
+class CommPortPacing : public CommPortTest {
  protected:
   // Writes `count` characters, each from the handler of the previous one's
   // send event, as the send pump does; true once the event after the last
@@ -320,7 +320,7 @@ TEST(FineTimer, FiresOnceAfterItsDelayAndNeverAfterStop) {
   EXPECT_EQ(fired, 1);
 }
 
-TEST(Comm_Port_Settings, TextIsParsedStrictly) {
+TEST(CommPortSettings, TextIsParsedStrictly) {
   const struct {
     const char* text;
     bool good;
@@ -349,7 +349,7 @@ TEST(Comm_Port_Settings, TextIsParsedStrictly) {
   EXPECT_EQ(port.Settings(), "4800,E,7,1");
 }
 
-TEST_F(Comm_Port_Test, EveryBaudRateReachesTheLine) {
+TEST_F(CommPortTest, EveryBaudRateReachesTheLine) {
   for (const int baud : Baud_Rates) {
     ASSERT_TRUE(port.Set_Settings(QString("%1,N,8,1").arg(baud))) << port.Last_Error_Text().toStdString();
     EXPECT_EQ(pty.Baud(), baud);
@@ -365,7 +365,7 @@ TEST_F(Comm_Port_Test, EveryBaudRateReachesTheLine) {
   }
 }
 
-TEST_F(Comm_Port_Test, APortInUseIsRefused) {
+TEST_F(CommPortTest, APortInUseIsRefused) {
   Comm_Port other{Registry::In_Folder(folder.path())};
   EXPECT_FALSE(other.Open_Device(pty.Slave_Path()));
   EXPECT_EQ(other.Last_Error(), Comm_Error::Busy);
@@ -377,7 +377,7 @@ TEST_F(Comm_Port_Test, APortInUseIsRefused) {
   EXPECT_TRUE(other.Open_Device(pty.Slave_Path())) << other.Last_Error_Text().toStdString();
 }
 
-TEST_F(Comm_Port_Test, AVanishedDeviceIsATypedErrorNotABusyLoop) {
+TEST_F(CommPortTest, AVanishedDeviceIsATypedErrorNotABusyLoop) {
   Write_Master(pty, "AB");
   ASSERT_TRUE(QTest::qWaitFor([&] { return received.size() == 2; }, 2000));
   pty.Close();  // the other end goes away
@@ -395,7 +395,7 @@ TEST_F(Comm_Port_Test, AVanishedDeviceIsATypedErrorNotABusyLoop) {
   EXPECT_FALSE(port.Is_Open());
 }
 
-TEST_F(Comm_Port_Test, HandlersAreNeverReentered) {
+TEST_F(CommPortTest, HandlersAreNeverReentered) {
   int depth = 0, deepest = 0;
   QByteArray order;
   QObject::connect(&port, &Comm_Port::Char_Received, [&](char c) {
@@ -419,7 +419,7 @@ TEST_F(Comm_Port_Test, HandlersAreNeverReentered) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return send_events == 1; }, 1000));
 }
 
-TEST_F(Comm_Port_Test, ClosingFromAHandlerDropsTheRest) {
+TEST_F(CommPortTest, ClosingFromAHandlerDropsTheRest) {
   QObject::connect(&port, &Comm_Port::Char_Received, [&](char c) {
     if (c == '?') port.Close();
   });
@@ -429,14 +429,14 @@ TEST_F(Comm_Port_Test, ClosingFromAHandlerDropsTheRest) {
   EXPECT_FALSE(port.Is_Open());
 }
 
-TEST_F(Comm_Port_Test, ACanWrittenJustBeforeCloseStillLeaves) {
+TEST_F(CommPortTest, ACanWrittenJustBeforeCloseStillLeaves) {
   ASSERT_TRUE(port.Write(QByteArray(1, 0x18)));
   port.Close();
   EXPECT_EQ(Read_Master(pty, 1, 500), QByteArray(1, 0x18));
   EXPECT_EQ(send_events, 0);  // the port is closed: no event after it
 }
 
-TEST_F(Comm_Port_Test, ClearingDropsWhatWaitsInBothDirections) {
+TEST_F(CommPortTest, ClearingDropsWhatWaitsInBothDirections) {
   Write_Master(pty, "stale");
   ::usleep(20000);  // in the terminal, not yet read by the port
   port.Clear_Buffers();
@@ -446,7 +446,7 @@ TEST_F(Comm_Port_Test, ClearingDropsWhatWaitsInBothDirections) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return received == "new"; }, 2000));
 }
 
-TEST(Comm_Port_Open, FailuresNameTheDeviceAndTheReason) {
+TEST(CommPortOpen, FailuresNameTheDeviceAndTheReason) {
   QTemporaryDir folder;
   Comm_Port port{Registry::In_Folder(folder.path())};
   EXPECT_FALSE(port.Open_Device(folder.path() + "/ttyUSB9"));
@@ -509,7 +509,7 @@ TEST(Comm_Port_Open, FailuresNameTheDeviceAndTheReason) {
   EXPECT_TRUE(text.contains("usermod -aG " + group)) << text.toStdString();
 }
 
-TEST(Comm_Port_Map, NumbersMapThroughTheRegistryElseTheMachinesPorts) {
+TEST(CommPortMap, NumbersMapThroughTheRegistryElseTheMachinesPorts) {
   EXPECT_EQ(Order_Serial_Ports({"/dev/ttyS10", "/dev/ttyS2", "/dev/ttyUSB1", "/dev/ttyS0", "/dev/ttyACM0",
                                 "/dev/ttyUSB0", "/dev/ttyUSB10"}),
             QStringList({"/dev/ttyACM0", "/dev/ttyUSB0", "/dev/ttyUSB1", "/dev/ttyUSB10", "/dev/ttyS0", "/dev/ttyS2",
@@ -531,7 +531,7 @@ TEST(Comm_Port_Map, NumbersMapThroughTheRegistryElseTheMachinesPorts) {
   EXPECT_EQ(map[15].number, 16);
 }
 
-TEST(Comm_Port_Map, APortNumberOpensItsDevice) {
+TEST(CommPortMap, APortNumberOpensItsDevice) {
   QTemporaryDir folder;
   Pty_Pair pty;
   ASSERT_TRUE(pty.Open());

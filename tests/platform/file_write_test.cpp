@@ -35,7 +35,7 @@ QStringList Entries(const QTemporaryDir& dir) {
   return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
 }
 
-TEST(Write_File_Atomically, Leaves_Exactly_The_New_Content) {
+TEST(WriteFileAtomically, LeavesExactlyTheNewContent) {
   struct Case {
     const char* what;
     QByteArray old;  // empty: no file before
@@ -60,7 +60,7 @@ TEST(Write_File_Atomically, Leaves_Exactly_The_New_Content) {
   }
 }
 
-TEST(Write_File_Atomically, A_Failed_Write_Gives_A_Reason_And_Keeps_The_Old_File) {
+TEST(WriteFileAtomically, AFailedWriteGivesAReasonAndKeepsTheOldFile) {
   struct Case {
     const char* what;
     const char* name;

@@ -9,7 +9,7 @@
 
 namespace {
 
-TEST(Msg_Box, RecordsTextTitleAndIconExactly) {
+TEST(MsgBox, RecordsTextTitleAndIconExactly) {
   Ui_Recorder ui;
   const QString text = "                            !!! Remote Connection Fail. !!!\r\nTry Again";
   ui.Expect_Message(text, QString("- Connection Fail -"));
@@ -22,7 +22,7 @@ TEST(Msg_Box, RecordsTextTitleAndIconExactly) {
   EXPECT_EQ(ui.messages()[0].text, text);  // leading blanks and CR LF kept
 }
 
-TEST(Msg_Box, AnUnexpectedOrMissingBoxFailsTheTest) {
+TEST(MsgBox, AnUnexpectedOrMissingBoxFailsTheTest) {
   EXPECT_NONFATAL_FAILURE(
       {
         Ui_Recorder ui;
@@ -44,7 +44,7 @@ TEST(Msg_Box, AnUnexpectedOrMissingBoxFailsTheTest) {
       "another text");
 }
 
-TEST(Msg_Box, RecordersNestAndRestore) {
+TEST(MsgBox, RecordersNestAndRestore) {
   Ui_Recorder outer;
   outer.Allow_Any_Messages();
   {
@@ -57,7 +57,7 @@ TEST(Msg_Box, RecordersNestAndRestore) {
   EXPECT_EQ(outer.messages()[0].text, "outer");
 }
 
-TEST(File_Dialogs, AnsweredInOrderThenCancelled) {
+TEST(FileDialogs, AnsweredInOrderThenCancelled) {
   Ui_Recorder ui;
   ui.Answer_Dialog("/tmp/a.bin");
   ui.Answer_Dialog("");
@@ -71,7 +71,7 @@ TEST(File_Dialogs, AnsweredInOrderThenCancelled) {
   EXPECT_EQ(ui.dialogs()[1].kind, File_Dialog_Request::Kind::Open);
 }
 
-TEST(File_Dialogs, FilterListsBecomeCaseBlindNameFilters) {
+TEST(FileDialogs, FilterListsBecomeCaseBlindNameFilters) {
   const QStringList filters = Dialog_Name_Filters("Text Files(*.txt)|*.txt|Bin Files(*bin)|*.bin|All Files(*.*)|*.*");
   const QStringList expected{"Text Files(*.txt) (*.[tT][xX][tT])", "Bin Files(*bin) (*.[bB][iI][nN])",
                              "All Files(*.*) (*)"};
@@ -85,7 +85,7 @@ TEST(File_Dialogs, FilterListsBecomeCaseBlindNameFilters) {
   EXPECT_TRUE(Dialog_Name_Filters("Lonely description").isEmpty());
 }
 
-TEST(End_Program, IsObservedWithoutEnding) {
+TEST(EndProgram, IsObservedWithoutEnding) {
   Ui_Recorder ui;
   End_Program(3);
   End_Program(0);

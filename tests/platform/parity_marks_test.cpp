@@ -7,7 +7,7 @@
 
 namespace {
 
-TEST(Parity_Mark_Decoder, MarksBecomeQuestionMarksAndDoubledFFsOneFF) {
+TEST(ParityMarkDecoder, MarksBecomeQuestionMarksAndDoubledFFsOneFF) {
   struct Case {
     const char* what;
     std::vector<std::string> reads;  // as the kernel hands them over
@@ -34,7 +34,7 @@ TEST(Parity_Mark_Decoder, MarksBecomeQuestionMarksAndDoubledFFsOneFF) {
   }
 }
 
-TEST(Parity_Mark_Decoder, ResetForgetsAHalfMark) {
+TEST(ParityMarkDecoder, ResetForgetsAHalfMark) {
   Parity_Mark_Decoder decoder;
   std::string out;
   decoder.Feed("\xFF", 1, out);

@@ -11,7 +11,7 @@
 
 namespace {
 
-class Pick_List_Test : public ::testing::Test {
+class PickListTest : public ::testing::Test {
  protected:
   void SetUp() override {
     box.Fill({"ALPHA", "BETA", "GAMMA", "DELTA"});
@@ -22,7 +22,7 @@ class Pick_List_Test : public ::testing::Test {
   Pick_List box;
 };
 
-TEST_F(Pick_List_Test, FillingRaisesNothingAndLeavesNoSelection) {
+TEST_F(PickListTest, FillingRaisesNothingAndLeavesNoSelection) {
   QSignalSpy clicks(&box, &QComboBox::currentIndexChanged);
   box.Set_List_Index(2);
   clicks.clear();
@@ -34,7 +34,7 @@ TEST_F(Pick_List_Test, FillingRaisesNothingAndLeavesNoSelection) {
   EXPECT_EQ(box.currentText(), QString());
 }
 
-TEST_F(Pick_List_Test, SettingTheIndexFromCode) {
+TEST_F(PickListTest, SettingTheIndexFromCode) {
   struct Case {
     int start, set;
     bool accepted;
@@ -59,7 +59,7 @@ TEST_F(Pick_List_Test, SettingTheIndexFromCode) {
   }
 }
 
-TEST_F(Pick_List_Test, TypingChangesNothingButArrowsPick) {
+TEST_F(PickListTest, TypingChangesNothingButArrowsPick) {
   box.Set_List_Index(0);
   QSignalSpy clicks(&box, &QComboBox::currentIndexChanged);
   // Letters that start other items would select them by keyboard search.
@@ -82,7 +82,7 @@ TEST_F(Pick_List_Test, TypingChangesNothingButArrowsPick) {
   EXPECT_EQ(clicks.size(), 3);
 }
 
-TEST_F(Pick_List_Test, TypingInTheOpenListChangesNothing) {
+TEST_F(PickListTest, TypingInTheOpenListChangesNothing) {
   box.Set_List_Index(0);
   box.showPopup();
   QAbstractItemView* list = box.view();
@@ -99,7 +99,7 @@ TEST_F(Pick_List_Test, TypingInTheOpenListChangesNothing) {
   EXPECT_EQ(box.List_Index(), 1);
 }
 
-TEST_F(Pick_List_Test, WheelTurnsOnlyAFocusedBox) {
+TEST_F(PickListTest, WheelTurnsOnlyAFocusedBox) {
   QWidget page;
   auto* layout = new QVBoxLayout(&page);
   auto* wheel_box = new Pick_List(&page);

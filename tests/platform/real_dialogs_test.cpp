@@ -29,7 +29,7 @@ void When_Modal(std::function<void(QWidget*)> answer) {
   poll->start(10);
 }
 
-TEST(Real_Dialogs, MessageBoxShowsTheTextAsGiven) {
+TEST(RealDialogs, MessageBoxShowsTheTextAsGiven) {
   ASSERT_EQ(Current_Ui_Seam(), nullptr);
   QString text, title;
   QMessageBox::Icon icon = QMessageBox::NoIcon;
@@ -50,7 +50,7 @@ TEST(Real_Dialogs, MessageBoxShowsTheTextAsGiven) {
   EXPECT_EQ(icon, QMessageBox::Warning);
 }
 
-TEST(Real_Dialogs, OpenDialogStartsInTheFolderWithTheChosenFilter) {
+TEST(RealDialogs, OpenDialogStartsInTheFolderWithTheChosenFilter) {
   QTemporaryDir folder;
   QFile file(folder.path() + "/SAVED.BIN");
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));

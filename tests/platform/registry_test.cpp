@@ -12,7 +12,7 @@
 
 namespace {
 
-class Registry_Test : public ::testing::Test {
+class RegistryTest : public ::testing::Test {
  protected:
   void Write_System(const QString& name, const QString& value) {
     QDir().mkpath(folder.path() + "/system/MUR");
@@ -23,7 +23,7 @@ class Registry_Test : public ::testing::Test {
   Registry registry = Registry::In_Folder(folder.path());
 };
 
-TEST_F(Registry_Test, ReadsTheUsersValueElseTheSystemsAndWritesTheUsers) {
+TEST_F(RegistryTest, ReadsTheUsersValueElseTheSystemsAndWritesTheUsers) {
   EXPECT_EQ(registry.Get_Reg_Value("Version"), QString());
   Write_System("Version", "V1300");
   Write_System("Release", "R26");
@@ -38,7 +38,7 @@ TEST_F(Registry_Test, ReadsTheUsersValueElseTheSystemsAndWritesTheUsers) {
   EXPECT_EQ(Registry::In_Folder(folder.path()).Get_Reg_Value("Version"), "V1400");
 }
 
-TEST_F(Registry_Test, ValuesReadBackAsWritten) {
+TEST_F(RegistryTest, ValuesReadBackAsWritten) {
   const struct {
     QString written, read;
   } cases[] = {
@@ -54,7 +54,7 @@ TEST_F(Registry_Test, ValuesReadBackAsWritten) {
   }
 }
 
-TEST_F(Registry_Test, AFailedWriteIsReported) {
+TEST_F(RegistryTest, AFailedWriteIsReported) {
   // The user's folder cannot be made: a plain file stands where it should be.
   QFile blocker(folder.path() + "/user");
   ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
@@ -63,7 +63,7 @@ TEST_F(Registry_Test, AFailedWriteIsReported) {
   EXPECT_EQ(registry.Get_Reg_Value("Version"), QString());
 }
 
-TEST_F(Registry_Test, AccessRequestIsASettingWithABuiltInDefault) {
+TEST_F(RegistryTest, AccessRequestIsASettingWithABuiltInDefault) {
   // Compared, never printed.
   EXPECT_TRUE(Is_Valid_Access_Request(Default_Access_Request()));
   EXPECT_TRUE(registry.Access_Request() == Default_Access_Request());
@@ -79,7 +79,7 @@ TEST_F(Registry_Test, AccessRequestIsASettingWithABuiltInDefault) {
   }
 }
 
-TEST(Program_Folder, IsTheExecutablesFolder) { EXPECT_TRUE(QFile::exists(Program_Folder() + "/platform_tests")); }
+TEST(ProgramFolder, IsTheExecutablesFolder) { EXPECT_TRUE(QFile::exists(Program_Folder() + "/platform_tests")); }
 
 TEST(Launcher, StartsWithAnArgumentListThroughTheSeam) {
   Launch_Recorder launches;

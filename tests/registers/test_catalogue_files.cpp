@@ -31,7 +31,7 @@ bool Read_Whole(const fs::path& file, std::string& text) {
 // the register type with model code 00, writes back byte for byte, and
 // already holds the register port its type's model-0 preset sets, so a pick
 // of the type leaves the port the file loaded.
-TEST(Register_Default_Files, Every_Entry_Of_Every_Release_Has_Its_Own_Valid_File) {
+TEST(RegisterDefaultFiles, EveryEntryOfEveryReleaseHasItsOwnValidFile) {
   for (const auto& release : Catalogue_Releases()) {
     const Firmware_Profile profile{release.Family, release.Release};
     SCOPED_TRACE(profile.Pair());
@@ -60,7 +60,7 @@ TEST(Register_Default_Files, Every_Entry_Of_Every_Release_Has_Its_Own_Valid_File
 }
 
 // GENERIC's values are ones the pages have items for on that firmware.
-TEST(Register_Default_Files, Generic_Holds_Values_The_Pages_Can_Show) {
+TEST(RegisterDefaultFiles, GenericHoldsValuesThePagesCanShow) {
   for (const auto& release : Catalogue_Releases()) {
     const Firmware_Profile profile{release.Family, release.Release};
     SCOPED_TRACE(profile.Pair());

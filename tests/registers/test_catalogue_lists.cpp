@@ -30,7 +30,7 @@ struct Group_Case {
   std::map<int, std::string> at;  // spot positions
 };
 
-TEST(Register_Catalogue, Each_Group_Has_Its_Size_Order_And_Spot_Entries) {
+TEST(RegisterCatalogue, EachGroupHasItsSizeOrderAndSpotEntries) {
   const Group_Case cases[] = {
       {Load_RegList_V1400R11,
        "V1400 R11",
@@ -87,7 +87,7 @@ TEST(Register_Catalogue, Each_Group_Has_Its_Size_Order_And_Spot_Entries) {
 // Every entry sets one member (but "UP3000" of V1324 and V1334, recorded
 // nowhere), no two entries of a list set the same one, and every member the
 // list does not set stays -1.
-TEST(Register_Catalogue, Index_Matches_The_List_Exactly) {
+TEST(RegisterCatalogue, IndexMatchesTheListExactly) {
   for (const auto& release : Catalogue_Releases()) {
     SCOPED_TRACE(std::string(release.Family) + release.Release);
     const Loaded l = Load(release.Load_RegList);
@@ -107,7 +107,7 @@ TEST(Register_Catalogue, Index_Matches_The_List_Exactly) {
   }
 }
 
-TEST(Register_Catalogue, Index_Members_Of_Differently_Named_Types) {
+TEST(RegisterCatalogue, IndexMembersOfDifferentlyNamedTypes) {
   struct Case {
     RegList_Routine routine;
     const char* group;
@@ -185,7 +185,7 @@ TEST(Register_Catalogue, Index_Members_Of_Differently_Named_Types) {
   }
 }
 
-TEST(Register_Catalogue, Index_Starts_At_Minus_One_And_Init_Resets_Every_Member) {
+TEST(RegisterCatalogue, IndexStartsAtMinusOneAndInitResetsEveryMember) {
   Register_Type_Index fresh;
   Register_Type_Index loaded;
   Register_List list;
@@ -200,7 +200,7 @@ TEST(Register_Catalogue, Index_Starts_At_Minus_One_And_Init_Resets_Every_Member)
   EXPECT_EQ(Find_Index_Member("RegIdx_NOT_A_TYPE"), nullptr);
 }
 
-TEST(Register_Catalogue, Routines_Per_Pair_And_Unknown_Pairs) {
+TEST(RegisterCatalogue, RoutinesPerPairAndUnknownPairs) {
   EXPECT_EQ(Catalogue_Releases().size(), 29u);
   EXPECT_EQ(RegList_Routine_For("V1400", "R12"), &Load_RegList_V1400R11);
   EXPECT_EQ(RegList_Routine_For("V1300", "R19"), &Load_RegList_V1300R15);
@@ -211,7 +211,7 @@ TEST(Register_Catalogue, Routines_Per_Pair_And_Unknown_Pairs) {
   }
 }
 
-TEST(Register_Catalogue, File_Base_Names_Blank_Slashes_And_Commas_On_V1400_Only) {
+TEST(RegisterCatalogue, FileBaseNamesBlankSlashesAndCommasOnV1400Only) {
   EXPECT_EQ(Check_Slash_Comma("HUTH T400/T500"), "HUTH T400 T500");
   EXPECT_EQ(Check_Slash_Comma("PC COM 1,2,3,4"), "PC COM 1 2 3 4");
   EXPECT_EQ(Check_Slash_Comma("GENERIC"), "GENERIC");

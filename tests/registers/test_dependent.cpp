@@ -10,7 +10,7 @@
 
 namespace {
 
-TEST(Dependent_Controls, SharpOptionCodesByFamilyAndRelease) {
+TEST(DependentControls, SharpOptionCodesByFamilyAndRelease) {
   struct Case {
     const char* family;
     const char* release;
@@ -34,7 +34,7 @@ TEST(Dependent_Controls, SharpOptionCodesByFamilyAndRelease) {
   EXPECT_EQ(Dependent_Controls::Sharp_V13_Option(10), -1);
 }
 
-TEST(Dependent_Controls, SharpRenumberingOnV1324And1334FromTheExtendedLayout) {
+TEST(DependentControls, SharpRenumberingOnV1324And1334FromTheExtendedLayout) {
   struct Case {
     const char* family;
     const char* release;
@@ -48,7 +48,7 @@ TEST(Dependent_Controls, SharpRenumberingOnV1324And1334FromTheExtendedLayout) {
   }
 }
 
-TEST(Dependent_Controls, TcpipFlagsAreBitsOfTheModelCodeAndOctetsGoToTheAddress) {
+TEST(DependentControls, TcpipFlagsAreBitsOfTheModelCodeAndOctetsGoToTheAddress) {
   Register_Window w("V1400", "R7");
   w.model.REGTYPE_MINOR = "05";
   w.Pick("ComboTCPINFO(1)", 1);
@@ -70,7 +70,7 @@ TEST(Dependent_Controls, TcpipFlagsAreBitsOfTheModelCodeAndOctetsGoToTheAddress)
   }
 }
 
-TEST(Dependent_Controls, DeviceIdDigitsFromLeftToRight) {
+TEST(DependentControls, DeviceIdDigitsFromLeftToRight) {
   Register_Window w("V1300", "R21");
   w.Pick("ComboUNI_ID(0)", 1);
   w.Pick("ComboUNI_ID(1)", 2);
@@ -80,7 +80,7 @@ TEST(Dependent_Controls, DeviceIdDigitsFromLeftToRight) {
   EXPECT_EQ(w.model.TCIADDBAK_1, "03");
 }
 
-TEST(Dependent_Controls, SubPanelsFollowTheModelAndShowTheStoredSubOption) {
+TEST(DependentControls, SubPanelsFollowTheModelAndShowTheStoredSubOption) {
   Register_Window w("V1400", "R12");
   Settings_Model& m = w.model;
 
@@ -142,7 +142,7 @@ TEST(Dependent_Controls, SubPanelsFollowTheModelAndShowTheStoredSubOption) {
   EXPECT_TRUE(w.Option("BEETLEOp(1)")->isChecked());
 }
 
-TEST(Dependent_Controls, GilbarcoXmlControlsOnTheReleasesThatHaveThem) {
+TEST(DependentControls, GilbarcoXmlControlsOnTheReleasesThatHaveThem) {
   struct Case {
     const char* family;
     const char* release;
@@ -164,7 +164,7 @@ TEST(Dependent_Controls, GilbarcoXmlControlsOnTheReleasesThatHaveThem) {
   }
 }
 
-TEST(Dependent_Controls, PrinterAndEpsonChoicesGoToTheSettingOfTheFirmware) {
+TEST(DependentControls, PrinterAndEpsonChoicesGoToTheSettingOfTheFirmware) {
   struct Case {
     const char* family;
     const char* release;

@@ -77,7 +77,7 @@ static void Digits(Settings_Model& m) {
   m.TCIADDBAK_3 = "01";
 }
 
-TEST(V1400_Panel_Display, StoredTypeShowsItsPanelTitleAndChoice) {
+TEST(V1400PanelDisplay, StoredTypeShowsItsPanelTitleAndChoice) {
   const std::vector<Display_Row> rows = {
       // No case: nothing shown.
       {.release = "R12", .type = "GENERIC"},
@@ -598,7 +598,7 @@ TEST(V1400_Panel_Display, StoredTypeShowsItsPanelTitleAndChoice) {
   for (const Display_Row& row : rows) Check_Row(row);
 }
 
-TEST(V1400_Panel_Display, TcpipShowsTheAddressAndTheFourInformationBits) {
+TEST(V1400PanelDisplay, TcpipShowsTheAddressAndTheFourInformationBits) {
   Panel_Page p("V1400", "R7");
   p.model.REGTYPE_MINOR = "05";
   p.model.IPADDRESS = {"", "C0", "A8", "01", "14"};
@@ -615,7 +615,7 @@ TEST(V1400_Panel_Display, TcpipShowsTheAddressAndTheFourInformationBits) {
   EXPECT_EQ(p.Item("ComboTCPIP(0)"), -1);  // the other address panel is not touched
 }
 
-TEST(V1400_Panel_Display, OdometerSetsTheDisplayLineAndShowsNoPanel) {
+TEST(V1400PanelDisplay, OdometerSetsTheDisplayLineAndShowsNoPanel) {
   Panel_Page p("V1400", "R12");
   auto* display_line = new Pick_List(p.window.get());
   display_line->setObjectName("ComboDIP(1)");
@@ -627,7 +627,7 @@ TEST(V1400_Panel_Display, OdometerSetsTheDisplayLineAndShowsNoPanel) {
   EXPECT_EQ(display_line->List_Index(), 0);
 }
 
-TEST(V1400_Panel_Display, SharedPanelStartsFromItsDesignEachTime) {
+TEST(V1400PanelDisplay, SharedPanelStartsFromItsDesignEachTime) {
   Panel_Page p("V1400", "R12");
   // JCM shows four options; VECTRON, shown next on the same panel, three.
   p.model.REGTYPE_MINOR = "03";
@@ -656,7 +656,7 @@ TEST(V1400_Panel_Display, SharedPanelStartsFromItsDesignEachTime) {
   EXPECT_EQ(mixed->itemText(2), "CDU(2L)");
 }
 
-TEST(V1400_Panel_Display, UniwellPlacesTheAddressPanelAndReappliesItForTheModel) {
+TEST(V1400PanelDisplay, UniwellPlacesTheAddressPanelAndReappliesItForTheModel) {
   Panel_Page p("V1400", "R7");
   std::vector<int> address_frame_calls;
   p.page->Set_Routine("Uniw_Address_Frame",
@@ -674,7 +674,7 @@ TEST(V1400_Panel_Display, UniwellPlacesTheAddressPanelAndReappliesItForTheModel)
   EXPECT_EQ(p.Panel(18)->title(), "MERIT");
 }
 
-TEST(V1400_Panel_Display, MicrosRunsItsMenuAfterThePanelIsShown) {
+TEST(V1400PanelDisplay, MicrosRunsItsMenuAfterThePanelIsShown) {
   Panel_Page p("V1400", "R12");
   bool panel_was_shown = false;
   p.page->Set_Routine("Show_Micros_Menu", [&](int) { panel_was_shown = !p.Panel(9)->isHidden(); });
@@ -683,7 +683,7 @@ TEST(V1400_Panel_Display, MicrosRunsItsMenuAfterThePanelIsShown) {
   EXPECT_TRUE(panel_was_shown);
 }
 
-TEST(V1400_Panel_Display, FamilyWithoutBlockOrListWithoutSelectionShowsNothing) {
+TEST(V1400PanelDisplay, FamilyWithoutBlockOrListWithoutSelectionShowsNothing) {
   Panel_Page p("V1400", "R12");
   p.model.REGTYPE_MINOR = "01";
   p.Show("DELTA SONO 3.1");
@@ -699,7 +699,7 @@ TEST(V1400_Panel_Display, FamilyWithoutBlockOrListWithoutSelectionShowsNothing) 
   EXPECT_TRUE(p.Visible_Panels().empty());
 }
 
-TEST(V1400_Panel_Display, UniwellAddressPanelFollowsTheStoredModelOnEveryShow) {
+TEST(V1400PanelDisplay, UniwellAddressPanelFollowsTheStoredModelOnEveryShow) {
   struct Row {
     const char* m;
     std::vector<int> panels;
@@ -719,7 +719,7 @@ TEST(V1400_Panel_Display, UniwellAddressPanelFollowsTheStoredModelOnEveryShow) {
 // Over every type of a short and a full list: whatever the display selects
 // raises a handler that writes back the very byte the display read, so
 // showing a stored image never changes its register settings.
-TEST(V1400_Panel_Display, EveryTypeStoresBackWhatItShows) {
+TEST(V1400PanelDisplay, EveryTypeStoresBackWhatItShows) {
   struct Bytes {
     const char* m;
     const char* s;

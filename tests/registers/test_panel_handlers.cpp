@@ -27,7 +27,7 @@ static void Mark_Watched(Settings_Model& model) {
   for (auto field : Watched) model.*field = "AA";
 }
 
-TEST(Model_Option_Handlers, PickStoresItsCodeInItsOwnSettingOnly) {
+TEST(ModelOptionHandlers, PickStoresItsCodeInItsOwnSettingOnly) {
   const std::vector<Pick_Row> rows = {
       {"OpDelta(2)", -1, &Settings_Model::REGTYPE_MINOR, "02"},
       {"OpEDA(0)", -1, &Settings_Model::REGTYPE_MINOR, "00"},
@@ -93,7 +93,7 @@ TEST(Model_Option_Handlers, PickStoresItsCodeInItsOwnSettingOnly) {
   }
 }
 
-TEST(Model_Option_Handlers, EveryBindingNamesAPanelControl) {
+TEST(ModelOptionHandlers, EveryBindingNamesAPanelControl) {
   Panel_Page p;
   for (const Model_Binding& b : Model_Bindings()) {
     EXPECT_GT(p.page->Member_Count(b.control), 0) << b.control;
@@ -108,7 +108,7 @@ TEST(Model_Option_Handlers, EveryBindingNamesAPanelControl) {
   }
 }
 
-TEST(Model_Option_Handlers, TypingIntoAGuardedListChangesNothing) {
+TEST(ModelOptionHandlers, TypingIntoAGuardedListChangesNothing) {
   Panel_Page p;
   for (const List_Guard& g : List_Guards()) {
     const int members = g.members == 0 ? 1 : g.members;
@@ -126,7 +126,7 @@ TEST(Model_Option_Handlers, TypingIntoAGuardedListChangesNothing) {
   }
 }
 
-TEST(Model_Option_Handlers, ShowDetailActsOnTheCheckedModelOnly) {
+TEST(ModelOptionHandlers, ShowDetailActsOnTheCheckedModelOnly) {
   Panel_Page p;
   std::vector<int> clicks;
   p.page->Set_Handler("SharpOP", [&clicks](int Index) { clicks.push_back(Index); });

@@ -16,7 +16,7 @@
 #include "registers/panel_display.h"
 #include "test_panel_page.h"
 
-TEST(Register_Panels, LongListsHoldTheirCodesAsPositions) {
+TEST(RegisterPanels, LongListsHoldTheirCodesAsPositions) {
   struct Row {
     const char* list;
     int count;
@@ -47,7 +47,7 @@ TEST(Register_Panels, LongListsHoldTheirCodesAsPositions) {
   }
 }
 
-TEST(Register_Panels, DesignStateAndTheMembersEachReleaseShows) {
+TEST(RegisterPanels, DesignStateAndTheMembersEachReleaseShows) {
   struct Row {
     const char* family;
     const char* release;
@@ -80,7 +80,7 @@ TEST(Register_Panels, DesignStateAndTheMembersEachReleaseShows) {
   }
 }
 
-TEST(Register_Panels, ControlsCarryTheirNamesAndCaptions) {
+TEST(RegisterPanels, ControlsCarryTheirNamesAndCaptions) {
   Panel_Page p;
   struct Row {
     const char* name;
@@ -116,7 +116,7 @@ TEST(Register_Panels, ControlsCarryTheirNamesAndCaptions) {
   }
 }
 
-TEST(Register_Panels, OptionsOfOneFrameAreOneChoiceAndNestedFramesTheirOwn) {
+TEST(RegisterPanels, OptionsOfOneFrameAreOneChoiceAndNestedFramesTheirOwn) {
   struct Row {
     const char* first;
     const char* second;
@@ -151,7 +151,7 @@ TEST(Register_Panels, OptionsOfOneFrameAreOneChoiceAndNestedFramesTheirOwn) {
   }
 }
 
-TEST(Register_Panels, PanelsEndAtTheRegisterListsRightEdge) {
+TEST(RegisterPanels, PanelsEndAtTheRegisterListsRightEdge) {
   Panel_Page p;
   const int right = p.page->ComboReg->geometry().x() + p.page->ComboReg->geometry().width();
   for (int k = 0; k < 54; ++k) {
@@ -175,7 +175,7 @@ TEST(Register_Panels, PanelsEndAtTheRegisterListsRightEdge) {
 
 // Every control a display case names lies in a panel of that case and has
 // the member the step needs, so a transcription slip in a table cannot hide.
-TEST(Register_Panels, EveryControlADisplayCaseNamesExistsInItsPanels) {
+TEST(RegisterPanels, EveryControlADisplayCaseNamesExistsInItsPanels) {
   for (const char* family : {"V1400", "V1300", "V1310", "V1324", "V1334"}) {
     Panel_Page p(family, family == std::string("V1400") ? "R12" : "R1");
     const Family_Block* block = p.page->Block_For(family);
@@ -237,7 +237,7 @@ TEST(Register_Panels, EveryControlADisplayCaseNamesExistsInItsPanels) {
 
 // Every option, list and button of the panels runs a handler when picked,
 // except the two single options that store nothing.
-TEST(Register_Panels, EveryInputControlHasItsClickHandler) {
+TEST(RegisterPanels, EveryInputControlHasItsClickHandler) {
   Panel_Page p;
   const std::vector<std::string> without = {"EASYOP", "SenOP"};
   for (const Panel_Decl& panel : Register_Panels()) {

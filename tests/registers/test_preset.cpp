@@ -65,7 +65,7 @@ struct Preset_Case {
   std::function<void(const Settings_Model&)> more = {};
 };
 
-TEST(Port_Presets, UserPickStoresTheModelCodeAndThePresetPort) {
+TEST(PortPresets, UserPickStoresTheModelCodeAndThePresetPort) {
   const Preset_Case cases[] = {
       {"V1400", "R4", "PANASONIC TAP", [](Register_Window& w) { w.Pick("ComboPana(1)", 0); }, "00", "03", "03", nullptr,
        "12"},
@@ -157,7 +157,7 @@ TEST(Port_Presets, UserPickStoresTheModelCodeAndThePresetPort) {
   }
 }
 
-TEST(Port_Presets, PresetOfAnItemAlreadyShownStillStoresIt) {
+TEST(PortPresets, PresetOfAnItemAlreadyShownStillStoresIt) {
   Register_Window w("V1400", "R4");
   Known_Port(w);
   // The page shows TX 9600 and OUTPUT ON while the model holds other values.
@@ -178,7 +178,7 @@ TEST(Port_Presets, PresetOfAnItemAlreadyShownStillStoresIt) {
   EXPECT_EQ(Hex_To_Int(w.model.DSPCFG_BAK) & 0x10, 0x10);
 }
 
-TEST(Port_Presets, WholeImageLoadKeepsTheImagesPort) {
+TEST(PortPresets, WholeImageLoadKeepsTheImagesPort) {
   struct Case {
     const char* family;
     const char* release;
@@ -215,7 +215,7 @@ TEST(Port_Presets, WholeImageLoadKeepsTheImagesPort) {
   }
 }
 
-TEST(Port_Presets, RegisterPickAfterStartUpPresetsThePortFromTheTypesPanel) {
+TEST(PortPresets, RegisterPickAfterStartUpPresetsThePortFromTheTypesPanel) {
   Register_Window w("V1400", "R4");
   w.model.REGTYPE_MINOR = "00";
   w.model.UNITADDR = "00";
@@ -231,7 +231,7 @@ TEST(Port_Presets, RegisterPickAfterStartUpPresetsThePortFromTheTypesPanel) {
   EXPECT_EQ(w.Box("ComboCOMM(3)")->currentText(), "EVEN");
 }
 
-TEST(Port_Presets, AutoRuleSelectsByFamily) {
+TEST(PortPresets, AutoRuleSelectsByFamily) {
   const Preset_Select auto_rx{Preset_Box::COMM_1, Auto_Rule};
   EXPECT_EQ(Preset_Item(auto_rx, Firmware_Profile{"V1400", "R4"}), 10);
   EXPECT_EQ(Preset_Item(auto_rx, Firmware_Profile{"V1310", "R1"}), 8);
@@ -250,7 +250,7 @@ struct Port_Case {
   int bits = 0;
 };
 
-TEST(Preset_Port_For, GivesThePortTheTypesModel0PresetSets) {
+TEST(PresetPortFor, GivesThePortTheTypesModel0PresetSets) {
   const Port_Case cases[] = {
       {"V1400", "R4", "PANASONIC", true, "03", "03", "", 0x10, 0x10},
       {"V1400", "R7", "DRESSER WAYNE", true, "0A", "03", "1D", 0, 0},
@@ -278,7 +278,7 @@ TEST(Preset_Port_For, GivesThePortTheTypesModel0PresetSets) {
 
 // The default-file generator relies on this: a default file carrying the
 // preset port shows the same port whether it is loaded whole or picked.
-TEST(Preset_Port_For, AgreesWithWhatAPickOfTheTypeStoresOnEveryRegisterList) {
+TEST(PresetPortFor, AgreesWithWhatAPickOfTheTypeStoresOnEveryRegisterList) {
   std::set<std::string> seen;
   for (const Catalogue_Release& r : Catalogue_Releases()) {
     const Firmware_Profile profile{r.Family, r.Release};

@@ -42,7 +42,7 @@ class Recording_Host : public Register_Load_Host {
 const std::vector<std::string> Full_Load = {"COMM", "Demo", "DIP", "Time_Title", "Exception", "Alarm_DVR"};
 const std::vector<std::string> Pick_Load = {"COMM", "Demo"};
 
-class Selection_Test : public ::testing::Test {
+class SelectionTest : public ::testing::Test {
  public:
   // A register page for the pair with its list loaded; default files are
   // copied from the build's program folder.
@@ -125,7 +125,7 @@ class Selection_Test : public ::testing::Test {
   std::unique_ptr<Register_Selection> selection;
 };
 
-TEST_F(Selection_Test, First_Load_Decodes_The_Whole_File_And_Runs_Every_Loader) {
+TEST_F(SelectionTest, FirstLoadDecodesTheWholeFileAndRunsEveryLoader) {
   Start("V1300", "R27");
   // Records on one line read as records on lines of their own.
   std::string one_line = Read("GENERIC");
@@ -142,7 +142,7 @@ TEST_F(Selection_Test, First_Load_Decodes_The_Whole_File_And_Runs_Every_Loader) 
   EXPECT_FALSE(selection->Program_Ended());
 }
 
-TEST_F(Selection_Test, Later_Pick_Replaces_Only_The_Register_Fields) {
+TEST_F(SelectionTest, LaterPickReplacesOnlyTheRegisterFields) {
   Start("V1400", "R12");
   Load_First();
   Rewrite("TCPIP", [](Settings_Model& m) {
@@ -185,7 +185,7 @@ TEST_F(Selection_Test, Later_Pick_Replaces_Only_The_Register_Fields) {
   EXPECT_FALSE(page->frmAddress[30]->isHidden()) << "TCPIP panel";
 }
 
-TEST_F(Selection_Test, Default_File_Names_Follow_The_Family) {
+TEST_F(SelectionTest, DefaultFileNamesFollowTheFamily) {
   struct Case {
     const char* family;
     const char* release;
@@ -217,7 +217,7 @@ TEST_F(Selection_Test, Default_File_Names_Follow_The_Family) {
   EXPECT_EQ(selection->Check_Slash_Comma().toStdString(), "HUTH T400 T500");
 }
 
-TEST_F(Selection_Test, An_Image_Load_Moves_The_List_Without_Reading_A_Default_File) {
+TEST_F(SelectionTest, AnImageLoadMovesTheListWithoutReadingADefaultFile) {
   Start("V1400", "R12");
   Load_First();
   QFile::remove(File_Of("TCPIP"));  // reading it would show a message
@@ -241,7 +241,7 @@ TEST_F(Selection_Test, An_Image_Load_Moves_The_List_Without_Reading_A_Default_Fi
   EXPECT_EQ(page->ComboReg->List_Index(), 1);
 }
 
-TEST_F(Selection_Test, A_Refused_File_Goes_Back_To_The_Type_Selected_Before) {
+TEST_F(SelectionTest, ARefusedFileGoesBackToTheTypeSelectedBefore) {
   Start("V1400", "R12");
   Load_First();
   const Settings_Model before = model;
@@ -256,7 +256,7 @@ TEST_F(Selection_Test, A_Refused_File_Goes_Back_To_The_Type_Selected_Before) {
   EXPECT_EQ(host.calls, (std::vector<std::string>{"COMM", "Demo", "COMM", "Demo"}));
 }
 
-TEST_F(Selection_Test, Two_Files_Naming_Each_Other_Stop_After_One_Revisit) {
+TEST_F(SelectionTest, TwoFilesNamingEachOtherStopAfterOneRevisit) {
   Start("V1400", "R12");
   Load_First();
   Rewrite("TCPIP", [](Settings_Model& m) {
@@ -277,7 +277,7 @@ TEST_F(Selection_Test, Two_Files_Naming_Each_Other_Stop_After_One_Revisit) {
   EXPECT_EQ(host.calls.size(), 6u) << "three loads, each finishing with COMM and Demo";
 }
 
-TEST_F(Selection_Test, A_Missing_File_On_A_Later_Pick_Keeps_The_Settings_And_The_Type) {
+TEST_F(SelectionTest, AMissingFileOnALaterPickKeepsTheSettingsAndTheType) {
   Start("V1400", "R12");
   Load_First();
   const Settings_Model before = model;
@@ -310,17 +310,17 @@ TEST_F(Selection_Test, A_Missing_File_On_A_Later_Pick_Keeps_The_Settings_And_The
 
 // Files that break only after the reader has started on them: the pick is
 // undone as for a missing file and the program goes on.
-TEST_F(Selection_Test, A_Broken_File_On_A_Later_Pick_Keeps_The_Settings_And_The_Type) {
+TEST_F(SelectionTest, ABrokenFileOnALaterPickKeepsTheSettingsAndTheType) {
   struct Case {
     const char* what;
-    std::function<void(Selection_Test&)> spoil;
+    std::function<void(SelectionTest&)> spoil;
     QString message;
   };
   const Case cases[] = {
-      {"cut off", [](Selection_Test& t) { t.Write("ALOHA", t.Read("ALOHA").substr(0, 500)); },
+      {"cut off", [](SelectionTest& t) { t.Write("ALOHA", t.Read("ALOHA").substr(0, 500)); },
        QString::fromLatin1(System_File_Error_Message.data(), System_File_Error_Message.size())},
       {"a folder in its place",
-       [](Selection_Test& t) {
+       [](SelectionTest& t) {
          QFile::remove(t.File_Of("ALOHA"));
          QDir().mkpath(t.File_Of("ALOHA"));
        },
@@ -350,7 +350,7 @@ TEST_F(Selection_Test, A_Broken_File_On_A_Later_Pick_Keeps_The_Settings_And_The_
 
 // A failure inside the load is reported like a bad default file and never
 // leaves the handler.
-TEST_F(Selection_Test, A_Failing_Load_Is_Reported_And_Undone) {
+TEST_F(SelectionTest, AFailingLoadIsReportedAndUndone) {
   Start("V1400", "R12");
   Load_First();
   const Settings_Model before = model;
@@ -367,17 +367,17 @@ TEST_F(Selection_Test, A_Failing_Load_Is_Reported_And_Undone) {
   EXPECT_EQ(model.REGTYPE, "01");
 }
 
-TEST_F(Selection_Test, An_Unusable_First_File_Ends_The_Program) {
+TEST_F(SelectionTest, AnUnusableFirstFileEndsTheProgram) {
   struct Case {
     const char* what;
-    std::function<void(Selection_Test&)> spoil;
+    std::function<void(SelectionTest&)> spoil;
     QString message;
   };
   const Case cases[] = {
-      {"missing", [](Selection_Test& t) { QFile::remove(t.File_Of("GENERIC")); }, QString()},
-      {"cut off", [](Selection_Test& t) { t.Write("GENERIC", t.Read("GENERIC").substr(0, 500)); },
+      {"missing", [](SelectionTest& t) { QFile::remove(t.File_Of("GENERIC")); }, QString()},
+      {"cut off", [](SelectionTest& t) { t.Write("GENERIC", t.Read("GENERIC").substr(0, 500)); },
        QString::fromLatin1(System_File_Error_Message.data(), System_File_Error_Message.size())},
-      {"refused", [](Selection_Test& t) { t.Write("GENERIC", "nothing here\r\n"); },
+      {"refused", [](SelectionTest& t) { t.Write("GENERIC", "nothing here\r\n"); },
        QString::fromLatin1(Not_Compatible_Message.data(), Not_Compatible_Message.size())},
   };
   for (const Case& c : cases) {
@@ -396,7 +396,7 @@ TEST_F(Selection_Test, An_Unusable_First_File_Ends_The_Program) {
   }
 }
 
-TEST_F(Selection_Test, Typing_Into_The_List_Changes_Nothing) {
+TEST_F(SelectionTest, TypingIntoTheListChangesNothing) {
   Start("V1400", "R12");
   Load_First();
   const Settings_Model before = model;

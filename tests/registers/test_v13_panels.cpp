@@ -45,7 +45,7 @@ void Address(Settings_Model& m) {
   m.IPADDRESS[4] = "14";
 }
 
-class V13_Panels : public ::testing::Test {
+class V13Panels : public ::testing::Test {
  protected:
   Register_Window& Window(const std::string& family, const std::string& release) {
     auto& w = windows_[family + release];
@@ -100,7 +100,7 @@ class V13_Panels : public ::testing::Test {
   std::map<std::string, std::unique_ptr<Register_Window>> windows_;
 };
 
-TEST_F(V13_Panels, V1300StoredTypeShowsItsPanel) {
+TEST_F(V13Panels, V1300StoredTypeShowsItsPanel) {
   const V13_Row rows[] = {
       {.family = "V1300",
        .release = "R15",
@@ -325,7 +325,7 @@ TEST_F(V13_Panels, V1300StoredTypeShowsItsPanel) {
   for (const auto& row : rows) Check(row);
 }
 
-TEST_F(V13_Panels, V1310StoredTypeShowsItsPanel) {
+TEST_F(V13Panels, V1310StoredTypeShowsItsPanel) {
   const V13_Row rows[] = {
       {.family = "V1310",
        .release = "R1",
@@ -400,7 +400,7 @@ TEST_F(V13_Panels, V1310StoredTypeShowsItsPanel) {
   for (const auto& row : rows) Check(row);
 }
 
-TEST_F(V13_Panels, V1324AndV1334StoredTypeShowsItsPanel) {
+TEST_F(V13Panels, V1324AndV1334StoredTypeShowsItsPanel) {
   const V13_Row rows[] = {
       {.family = "V1324", .release = "R19", .type = "TCPIP", .m = "01", .panel = 30, .items = {{"ComboTCPINFO(0)", 1}}},
       {.family = "V1324",
@@ -532,7 +532,7 @@ TEST_F(V13_Panels, V1324AndV1334StoredTypeShowsItsPanel) {
   for (const auto& row : rows) Check(row);
 }
 
-TEST_F(V13_Panels, TypesWithoutACaseShowNoPanelAndChangeNoSetting) {
+TEST_F(V13Panels, TypesWithoutACaseShowNoPanelAndChangeNoSetting) {
   const std::pair<const char*, std::vector<const char*>> families[] = {
       {"V1300", {"GENERIC",      "PC COM 1234",     "AD4323",        "ELCA",       "GLORY GFR-220",  "HERTZ",
                  "JETSORT",      "MEMS-5",          "MICROPOS",      "MICROMAX",   "NCR7454WS 7197", "NCR7456",
@@ -586,7 +586,7 @@ TEST_F(V13_Panels, TypesWithoutACaseShowNoPanelAndChangeNoSetting) {
   }
 }
 
-TEST_F(V13_Panels, SharedControlsEndEachDisplayAsTheirTypeNeedsThem) {
+TEST_F(V13Panels, SharedControlsEndEachDisplayAsTheirTypeNeedsThem) {
   Register_Window& w = Window("V1324", "R21");
   // Two shows of a mixed-display type leave exactly its three items.
   w.model.REGTYPE_MINOR = "00";
@@ -610,7 +610,7 @@ TEST_F(V13_Panels, SharedControlsEndEachDisplayAsTheirTypeNeedsThem) {
   EXPECT_EQ(w.model.UNITADDR, "0C");
 }
 
-TEST_F(V13_Panels, OdometerSetsTheDisplayLineAndShowsNoPanel) {
+TEST_F(V13Panels, OdometerSetsTheDisplayLineAndShowsNoPanel) {
   Register_Window& w = Window("V1324", "R21");
   w.Quietly("ComboDIP(1)", 2);
   w.model.DSPLINES_BAK = "03";
@@ -625,7 +625,7 @@ TEST_F(V13_Panels, OdometerSetsTheDisplayLineAndShowsNoPanel) {
   EXPECT_EQ(w.model.DSPLINES_BAK, "01");
 }
 
-TEST(V13_Gilbarco, XmlControlsFollowTheStoredModelOnEveryShow) {
+TEST(V13Gilbarco, XmlControlsFollowTheStoredModelOnEveryShow) {
   struct Row {
     const char* family;
     const char* release;
@@ -660,7 +660,7 @@ TEST(V13_Gilbarco, XmlControlsFollowTheStoredModelOnEveryShow) {
   }
 }
 
-TEST_F(V13_Panels, MicrosShowsItsPanelThenTheDialogUnlessAnUploadIsLoading) {
+TEST_F(V13Panels, MicrosShowsItsPanelThenTheDialogUnlessAnUploadIsLoading) {
   Register_Window& w = Window("V1300", "R21");
   int operation_code = 1;
   Set_Operation_Code_Source(*w.page, [&operation_code] { return operation_code; });
@@ -680,7 +680,7 @@ TEST_F(V13_Panels, MicrosShowsItsPanelThenTheDialogUnlessAnUploadIsLoading) {
   EXPECT_EQ(micros->Dialog(), nullptr);
 }
 
-TEST(V1300_Release, LastTwoCharactersGiveTheNumber) {
+TEST(V1300Release, LastTwoCharactersGiveTheNumber) {
   int n = 0;
   EXPECT_TRUE(V1300_Release_Digits("R15", n));
   EXPECT_EQ(n, 15);

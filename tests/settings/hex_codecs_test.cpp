@@ -12,7 +12,7 @@ std::string Repeat(const std::string& s, int n) {
   return out;
 }
 
-TEST(Hex_Codecs, Hex_To_Int_reads_two_upper_case_digits_and_counts_anything_else_zero) {
+TEST(HexCodecs, HexToIntReadsTwoUpperCaseDigitsAndCountsAnythingElseZero) {
   const struct {
     std::string text;
     int value;
@@ -28,7 +28,7 @@ TEST(Hex_Codecs, Hex_To_Int_reads_two_upper_case_digits_and_counts_anything_else
   }
 }
 
-TEST(Hex_Codecs, Byte_To_Hex_gives_exactly_two_upper_case_digits) {
+TEST(HexCodecs, ByteToHexGivesExactlyTwoUpperCaseDigits) {
   const struct {
     int b;
     const char* hex;
@@ -41,7 +41,7 @@ TEST(Hex_Codecs, Byte_To_Hex_gives_exactly_two_upper_case_digits) {
   }
 }
 
-TEST(Hex_Codecs, Text_To_Hex_encodes_every_character_including_blanks_and_high_codes) {
+TEST(HexCodecs, TextToHexEncodesEveryCharacterIncludingBlanksAndHighCodes) {
   const struct {
     std::string text;
     std::string hex;
@@ -53,7 +53,7 @@ TEST(Hex_Codecs, Text_To_Hex_encodes_every_character_including_blanks_and_high_c
   }
 }
 
-TEST(Hex_Codecs, Text_To_Hex_Record_prefixes_the_length_up_to_the_last_non_blank) {
+TEST(HexCodecs, TextToHexRecordPrefixesTheLengthUpToTheLastNonBlank) {
   const struct {
     std::string text;
     std::string record;
@@ -77,7 +77,7 @@ TEST(Hex_Codecs, Text_To_Hex_Record_prefixes_the_length_up_to_the_last_non_blank
   }
 }
 
-TEST(Hex_Codecs, Hex_To_Text_appends_one_character_per_pair_and_ends_on_an_odd_digit) {
+TEST(HexCodecs, HexToTextAppendsOneCharacterPerPairAndEndsOnAnOddDigit) {
   const struct {
     std::string hex;
     std::string text;
@@ -96,7 +96,7 @@ TEST(Hex_Codecs, Hex_To_Text_appends_one_character_per_pair_and_ends_on_an_odd_d
   }
 }
 
-TEST(Hex_Codecs, Takes_from_a_short_source_take_what_is_there) {
+TEST(HexCodecs, TakesFromAShortSourceTakeWhatIsThere) {
   const struct {
     std::string src;
     int n;  // 2 is Take_Hex_Byte
@@ -127,7 +127,7 @@ TEST(Hex_Codecs, Takes_from_a_short_source_take_what_is_there) {
   }
 }
 
-TEST(Hex_Codecs, Append_helpers_take_the_source_first) {
+TEST(HexCodecs, AppendHelpersTakeTheSourceFirst) {
   std::string dst = "FF";
   Append_Str("01", dst);
   EXPECT_EQ(dst, "FF01");
@@ -139,7 +139,7 @@ TEST(Hex_Codecs, Append_helpers_take_the_source_first) {
   EXPECT_EQ(acc, "0041FF");
 }
 
-TEST(Firmware_Profile, Release_number_and_unknown_families) {
+TEST(FirmwareProfile, ReleaseNumberAndUnknownFamilies) {
   const struct {
     const char* version;
     const char* release;
@@ -166,7 +166,7 @@ TEST(Firmware_Profile, Release_number_and_unknown_families) {
   EXPECT_EQ((Firmware_Profile{"V1400", "R7"}.Pair()), "V1400R7");
 }
 
-TEST(Image_Flags, Set_Version_Flags_by_family_and_V1324_release) {
+TEST(ImageFlags, SetVersionFlagsByFamilyAndV1324Release) {
   const Image_Flags standard{false, false, true, true, false};
   const Image_Flags no_tcpip{false, false, false, true, false};
   const Image_Flags untouched{true, true, false, false, true};

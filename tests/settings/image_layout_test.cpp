@@ -6,7 +6,7 @@
 
 namespace {
 
-TEST(Image_Round_Trip, Every_known_pair_builds_writes_reads_and_decodes_to_the_same_model) {
+TEST(ImageRoundTrip, EveryKnownPairBuildsWritesReadsAndDecodesToTheSameModel) {
   for (const Known_Pair& pair : Known_Pairs) {
     SCOPED_TRACE(std::string(pair.version) + pair.release);
     const Image_Setup s = Setup_For(pair.version, pair.release);
@@ -31,7 +31,7 @@ TEST(Image_Round_Trip, Every_known_pair_builds_writes_reads_and_decodes_to_the_s
   }
 }
 
-TEST(Image_Round_Trip, Named_section_routines_give_the_same_image) {
+TEST(ImageRoundTrip, NamedSectionRoutinesGiveTheSameImage) {
   const struct {
     const char* version;
     const char* release;
@@ -146,7 +146,7 @@ const Offset_Case Offset_Cases[] = {
 
 #undef FIELD
 
-TEST(Image_Layout, Telling_fields_stand_at_their_byte_positions) {
+TEST(ImageLayout, TellingFieldsStandAtTheirBytePositions) {
   for (const Offset_Case& c : Offset_Cases) {
     SCOPED_TRACE(std::string(c.version) + c.release + " " + c.field);
     const Image_Setup s = Setup_For(c.version, c.release);
@@ -166,7 +166,7 @@ TEST(Image_Layout, Telling_fields_stand_at_their_byte_positions) {
   }
 }
 
-TEST(Image_Layout, Gated_fields_hold_their_markers_after_any_build_and_decode) {
+TEST(ImageLayout, GatedFieldsHoldTheirMarkersAfterAnyBuildAndDecode) {
   for (const char* pair : {"V1400R1", "V1400R12", "V1300R14", "V1324R18", "V1324R26"}) {
     SCOPED_TRACE(pair);
     const std::string p = pair;
@@ -194,7 +194,7 @@ TEST(Image_Layout, Gated_fields_hold_their_markers_after_any_build_and_decode) {
   }
 }
 
-TEST(Image_Layout, V13_held_bytes_are_ignored_on_decode_and_built_as_00) {
+TEST(ImageLayout, V13HeldBytesAreIgnoredOnDecodeAndBuiltAs00) {
   for (const char* release : {"R23", "R26"}) {
     SCOPED_TRACE(release);
     const Image_Setup s = Setup_For("V1300", release);
@@ -216,7 +216,7 @@ TEST(Image_Layout, V13_held_bytes_are_ignored_on_decode_and_built_as_00) {
   }
 }
 
-TEST(Image_Decode, Release_dependent_fields_are_left_alone_where_the_image_lacks_them) {
+TEST(ImageDecode, ReleaseDependentFieldsAreLeftAloneWhereTheImageLacksThem) {
   const struct {
     const char* release;
     Field_Ref at;
@@ -275,7 +275,7 @@ const std::set<std::string> Register_Fields = {
     "IPADDRESS",
 };
 
-TEST(Image_Decode, Partial_decode_replaces_exactly_the_register_fields) {
+TEST(ImageDecode, PartialDecodeReplacesExactlyTheRegisterFields) {
   for (const char* pair : {"V1400R4", "V1400R6", "V1400R11", "V1300R23", "V1324R18", "V1324R19", "V1300R27"}) {
     SCOPED_TRACE(pair);
     const std::string p = pair;
@@ -302,7 +302,7 @@ TEST(Image_Decode, Partial_decode_replaces_exactly_the_register_fields) {
   }
 }
 
-TEST(Image_Decode, Short_and_long_images_decode_without_fault) {
+TEST(ImageDecode, ShortAndLongImagesDecodeWithoutFault) {
   const Image_Setup s = Setup_For("V1400", "R12");
   Settings_Model source;
   Fill_Distinct(source, s);

@@ -17,7 +17,7 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
-TEST(Record_Text, Records_carry_64_digits_at_addresses_20_hex_apart_then_the_end_record) {
+TEST(RecordText, RecordsCarry64DigitsAtAddresses20HexApartThenTheEndRecord) {
   const struct {
     const char* version;
     const char* release;
@@ -63,7 +63,7 @@ TEST(Record_Text, Records_carry_64_digits_at_addresses_20_hex_apart_then_the_end
   }
 }
 
-TEST(Record_Text, The_loop_ends_on_the_address_whatever_the_image_length) {
+TEST(RecordText, TheLoopEndsOnTheAddressWhateverTheImageLength) {
   const Firmware_Profile v13{"V1334", "R1"};
   const std::string empty = Make_Record_Text("", v13);
   EXPECT_EQ(empty.substr(0, 7), "$77F0\r\n");
@@ -97,7 +97,7 @@ std::string Replace_All(std::string s, const std::string& from, const std::strin
   return s;
 }
 
-TEST(Record_Reader, Accepts_any_line_ends_and_ignores_text_around_the_records) {
+TEST(RecordReader, AcceptsAnyLineEndsAndIgnoresTextAroundTheRecords) {
   const Text_Fixture saved = Saved("V1400", "R11");
   const std::string& t = saved.text;
   const struct {
@@ -132,7 +132,7 @@ std::string Record_Changed(std::string text, int record, const std::function<voi
   return out;
 }
 
-TEST(Record_Reader, Refuses_anything_but_the_layouts_own_records_and_changes_nothing) {
+TEST(RecordReader, RefusesAnythingButTheLayoutsOwnRecordsAndChangesNothing) {
   const Text_Fixture r11 = Saved("V1400", "R11");
   const std::string& t = r11.text;
   const struct {
@@ -190,7 +190,7 @@ TEST(Record_Reader, Refuses_anything_but_the_layouts_own_records_and_changes_not
   }
 }
 
-TEST(Record_Reader, Messages_keep_their_exact_texts) {
+TEST(RecordReader, MessagesKeepTheirExactTexts) {
   EXPECT_EQ(Not_Compatible_Message,
             "The ORX-Pro Version is not compatible !!!\r\n       Try with the same version again.");
   EXPECT_EQ(System_File_Error_Message,
