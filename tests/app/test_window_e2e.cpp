@@ -86,7 +86,7 @@ TEST(WindowE2E, ConnectUploadChangeDownloadSetTimeHistoryAndMasterReset) {
   run.Expect_Port_Closed_Controls();
 }
 
-TEST(WindowE2E, ASilentBoxANAKAParityMarkAndADroppedLineEndInTheirMessageClosed) {
+TEST(WindowE2E, SilentBoxNakParityMarkAndDroppedLineEachEndInTheirMessageClosed) {
   struct Row {
     std::string name;
     std::function<void(Box_Sim&)> fault;
