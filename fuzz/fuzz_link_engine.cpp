@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "link/link_engine.h"
+#include "link_doubles.h"
 #include "settings/image_layout.h"
 #include "settings/image_text.h"
 
@@ -39,100 +40,6 @@ struct Pair {
 constexpr Pair Pairs[] = {
     {"V1400", "R2"}, {"V1400", "R6"}, {"V1400", "R12"}, {"V1300", "R14"}, {"V1300", "R27"}, {"V1334", "R1"},
 };
-
-class Fake_Clock : public Link_Clock {
- public:
-  struct Slot {
-    int interval = 0;
-    bool active = false;
-    long due = 0;
-    std::function<void()> tick;
-  };
-  class Timer : public Link_Timer {
-   public:
-    Timer(Fake_Clock& clock, std::shared_ptr<Slot> slot) : clock_(clock), slot_(std::move(slot)) {}
-    void Start() override {
-      if (!slot_->active) slot_->due = clock_.now + slot_->interval;
-      slot_->active = true;
-    }
-    void Stop() override { slot_->active = false; }
-    bool Is_Active() const override { return slot_->active; }
-
-   private:
-    Fake_Clock& clock_;
-    std::shared_ptr<Slot> slot_;
-  };
-
-  std::unique_ptr<Link_Timer> Make_Timer(int interval_ms, std::function<void()> on_tick) override {
-    auto slot = std::make_shared<Slot>();
-    slot->interval = interval_ms;
-    slot->tick = std::move(on_tick);
-    slots.push_back(slot);
-    return std::make_unique<Timer>(*this, slot);
-  }
-  // Every tick that falls due, in order of time.
-  void Advance(long ms) {
-    const long end = now + ms;
-    for (;;) {
-      std::shared_ptr<Slot> next;
-      for (const auto& s : slots)
-        if (s->active && s->due <= end && (!next || s->due < next->due)) next = s;
-      if (!next) break;
-      now = next->due;
-      next->due += next->interval;
-      next->tick();
-    }
-    now = end;
-  }
-
-  long now = 0;
-  std::vector<std::shared_ptr<Slot>> slots;
-};
-
-class Fake_Port : public Link_Port {
- public:
-  bool Is_Open() const override { return open; }
-  Port_Write_Result Write(std::string_view bytes) override {
-    if (gone) return {false, true, "gone"};
-    written += bytes.size();
-    return {};
-  }
-  void Close() override { open = false; }
-  void Clear_Buffers() override {}
-  bool open = true;
-  bool gone = false;
-  std::size_t written = 0;
-};
-
-class Fake_Host : public Link_Host {
- public:
-  void Display_Changed(const Link_Display& d) override { display = d; }
-  void Show_Message(std::string_view, std::string_view) override {}
-  void Show_Transfer_Result(std::string_view) override { result_open = true; }
-  void Show_Loaded_Image() override { ++loads; }
-  void Select_Register_Entry(int) override {}
-  std::optional<std::string> Ask_History_File(const std::string&) override { return std::nullopt; }
-  Dvr_Selection Read_Dvr_Selection() override { return {}; }
-  Link_Display display;
-  int loads = 0;
-  bool result_open = false;
-};
-
-// Every field of the layout holds its own byte, counting up from seed.
-Settings_Model Filled(const Firmware_Profile& profile, const Image_Flags& flags, int seed) {
-  static const char digits[] = "0123456789ABCDEF";
-  Settings_Model m;
-  int next = seed;
-  For_Each_Image_Field(m, profile, flags, [&](const char*, int, int count, std::string& value) {
-    const int byte = next++ % 256;
-    value.clear();
-    for (int k = 0; k < count / 2; ++k) {
-      value += digits[byte >> 4];
-      value += digits[byte & 15];
-    }
-  });
-  return m;
-}
 
 void Check(bool ok, const char* what) {
   if (!ok) {
@@ -164,18 +71,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::unique_ptr<Start>& start = starts[data[0] % starts.size()];
   if (!start) {
     start = std::make_unique<Start>();
-    Settings_Model boxed = Filled(profile, image_flags, 0x21);
-    start->record_text = Make_Record_Text(Build_Image(boxed, profile, image_flags), profile);
-    start->model = Filled(profile, image_flags, 0x42);
+    start->record_text = Record_Text_Of(Model_For(profile, 0x21), profile);
+    start->model = Model_For(profile, 0x42);
     // Building puts the marker texts into the gated fields the layout leaves out.
     Build_Image(start->model, profile, image_flags);
   }
   const std::string& record_text = start->record_text;
   Settings_Model model = start->model;
   Link_Variables vars;
-  Fake_Port port;
-  Fake_Clock clock;
-  Fake_Host host;
+  Recording_Port port;
+  Manual_Clock clock;
+  Test_Host host;
+  std::size_t results_seen = 0;  // result dialogs the user has closed
   // Folders nothing can be written into: no step leaves a file behind.
   const Link_Files files{"/proc/orx-fuzz/data", "/proc/orx-fuzz/docs"};
   Link_Engine engine(Link_Context{vars, model, profile, flags, image_flags}, port, clock, host, files);
@@ -217,20 +124,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
           break;
         case 6: engine.Disconnect_Comport(); break;
         case 7:
-          if (host.result_open) {
-            host.result_open = false;
+          if (host.results.size() > results_seen) {
+            results_seen = host.results.size();
             engine.Transfer_Result_OK();
           }
           break;
         case 8:
           if (!port.open) {
             port.open = true;
-            port.gone = false;
+            port.fail_with.reset();
           }
           break;
         case 9:
           if (port.open) {
-            port.gone = true;
+            port.fail_with = Port_Write_Result{false, true, "gone"};
             engine.Port_Lost("gone");
           }
           break;
@@ -268,6 +175,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
   }
   if (std::getenv("ORX_FUZZ_TRACE"))
-    std::fprintf(stderr, "images read: %d, bytes written: %zu\n", host.loads, port.written);
+    std::fprintf(stderr, "images read: %d, bytes written: %zu\n", host.loads, port.written.size());
   return 0;
 }
