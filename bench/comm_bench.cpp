@@ -7,6 +7,7 @@
 //   ./orx-comm-bench
 // It fails when a figure is missed.
 #include <poll.h>
+#include <sys/timerfd.h>
 #include <unistd.h>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -14,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <atomic>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -92,7 +95,34 @@ Result Pump(Comm_Port& port, Far_End& far_end, long count) {
   return r;
 }
 
+// What the machine itself charges for sleeping one character time on a
+// timerfd and waking (no serial port, no event loop): the floor under any
+// wait that wakes once per character. Shown beside the figures, not judged.
+void Wake_Floor(const char* machine) {
+  for (const int baud : {9600, 115200}) {
+    const long char_ns = std::lround(10 * 1e9 / baud);
+    const int fd = timerfd_create(CLOCK_MONOTONIC, TFD_CLOEXEC);
+    if (fd < 0) return;
+    const int wakes = baud == 9600 ? 500 : 4800;
+    const double cpu0 = bench::Thread_Cpu_Seconds();
+    for (int i = 0; i < wakes; ++i) {
+      itimerspec spec{};
+      spec.it_value.tv_nsec = char_ns;
+      timerfd_settime(fd, 0, &spec, nullptr);
+      std::uint64_t expiries = 0;
+      [[maybe_unused]] const ssize_t n = ::read(fd, &expiries, sizeof expiries);
+    }
+    const double per_wake_us = (bench::Thread_Cpu_Seconds() - cpu0) / wakes * 1e6;
+    ::close(fd);
+    std::printf(
+        "%s: a bare sleep and wake per character at %6d baud costs %.1f us, %.1f %% of one core at the "
+        "wire rate (the floor, not judged)\n",
+        machine, baud, per_wake_us, 100.0 * per_wake_us * 1000.0 / static_cast<double>(char_ns));
+  }
+}
+
 bool Image_Figures(Comm_Port& port, Far_End& far_end, const char* machine) {
+  Wake_Floor(machine);
   bool all_met = true;
   for (const int baud : {9600, 115200}) {
     port.Set_Settings(QStringLiteral("%1,N,8,1").arg(baud));

@@ -152,6 +152,7 @@ bool Comm_Port::Set_Settings(const QString& text) {
 
 void Comm_Port::Set_Queue_Probe(std::unique_ptr<Output_Queue_Probe> probe) {
   probe_ = probe ? std::move(probe) : std::make_unique<Kernel_Queue>();
+  queue_counts_ = false;
 }
 
 bool Comm_Port::Open() {
@@ -310,6 +311,8 @@ void Comm_Port::Release_Device() {
   fd_ = -1;
   lost_ = false;
   awaiting_drain_ = false;
+  queue_counts_ = false;
+  line_free_at_ = {};
   drain_timer_.Stop();
   unsent_.clear();
   events_.clear();
@@ -325,7 +328,7 @@ bool Comm_Port::Write(const QByteArray& bytes) {
     while (done < bytes.size()) {
       const ssize_t n = ::write(fd_, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
       if (n > 0) {
-        probe_->Written(static_cast<int>(n));
+        Note_Written(static_cast<int>(n));
         done += n;
         continue;
       }
@@ -357,7 +360,7 @@ void Comm_Port::Flush_Pending() {
   while (!unsent_.isEmpty()) {
     const ssize_t n = ::write(fd_, unsent_.constData(), static_cast<size_t>(unsent_.size()));
     if (n > 0) {
-      probe_->Written(static_cast<int>(n));
+      Note_Written(static_cast<int>(n));
       unsent_.remove(0, n);
       continue;
     }
@@ -374,15 +377,36 @@ std::chrono::nanoseconds Comm_Port::Wire_Time(long long chars) const {
   return std::chrono::nanoseconds(std::llround(static_cast<double>(chars) * settings_.Char_Time_Us() * 1000.0));
 }
 
-// Everything is with the driver now. Sleep for as long as what it still
-// holds takes on the wire, then look again (Check_Drained): nothing polls
-// in between, and the event loop stays free.
+void Comm_Port::Note_Written(int count) {
+  probe_->Written(count);
+  line_free_at_ = std::max(line_free_at_, std::chrono::steady_clock::now()) + Wire_Time(count);
+}
+
+// Everything is with the driver now. Sleep until the wire, at the baud
+// rate, has taken what the driver holds, then look again (Check_Drained):
+// nothing polls in between, and the event loop stays free. The wait ends
+// at a moment reckoned from the writes, not a span from now, so a late
+// wake-up costs only its own lateness instead of adding to every character.
 void Comm_Port::Await_Drain(bool may_queue_at_once) {
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point now = Clock::now();
+  Clock::time_point drained_at = line_free_at_ - Wire_Time(1);
+  stalled_wait_ = std::chrono::nanoseconds(0);
+  if (queue_counts_ && drained_at > now) {
+    // A driver that counts: the count is known without asking.
+    last_pending_ = static_cast<int>((drained_at - now) / Wire_Time(1)) + 1;
+    drain_timer_.Start_At(drained_at);
+    return;
+  }
   const int pending = probe_->Pending(fd_);
   last_pending_ = pending;
-  stalled_wait_ = std::chrono::nanoseconds(0);
   if (pending > 0) {
-    drain_timer_.Start(Wire_Time(pending));
+    // The count drops to zero within one character time of
+    // `pending - 1` characters from now: keep the reckoning inside that.
+    queue_counts_ = true;
+    drained_at = std::clamp(drained_at, now + Wire_Time(pending - 1), now + Wire_Time(pending));
+    line_free_at_ = drained_at + Wire_Time(1);
+    drain_timer_.Start_At(drained_at);
     return;
   }
   // Gone at once (a pseudo-terminal, a fast adapter). Written from an
@@ -424,6 +448,8 @@ void Comm_Port::Check_Drained() {
     stalled_wait_ = std::chrono::nanoseconds(0);
   }
   last_pending_ = pending;
+  // The wire is slower than reckoned: what follows reckons from here.
+  line_free_at_ = std::max(line_free_at_, std::chrono::steady_clock::now() + Wire_Time(pending));
   drain_timer_.Start(wait);
 }
 
@@ -462,6 +488,8 @@ void Comm_Port::Lose_Device(const QString& reason) {
 
 void Comm_Port::Clear_Buffers() {
   if (fd_ >= 0) ::tcflush(fd_, TCIOFLUSH);
+  // At most the character on the wire is left.
+  line_free_at_ = std::min(line_free_at_, std::chrono::steady_clock::now() + Wire_Time(1));
   unsent_.clear();
   if (write_notifier_ != nullptr) write_notifier_->setEnabled(false);
   events_.clear();

@@ -134,6 +134,7 @@ class Comm_Port : public QObject {
   void On_Readable();
   void On_Writable();
   void Flush_Pending();
+  void Note_Written(int count);
   void Await_Drain(bool may_queue_at_once);
   void Check_Drained();
   std::chrono::nanoseconds Wire_Time(long long chars) const;
@@ -156,6 +157,12 @@ class Comm_Port : public QObject {
   // Sleeps while the output drains; see Await_Drain.
   Fine_Timer drain_timer_;
   int last_pending_ = 0;
+  // When the wire, at the baud rate, is through with what was written;
+  // the count drops to zero one character before.
+  std::chrono::steady_clock::time_point line_free_at_{};
+  // The driver has counted a character still waiting (not a
+  // pseudo-terminal): a wait may follow the wire without asking first.
+  bool queue_counts_ = false;
   std::chrono::nanoseconds stalled_wait_{0};
   static constexpr std::chrono::nanoseconds Longest_Stall_Wait{100000000};  // 100 ms
   QByteArray unsent_;

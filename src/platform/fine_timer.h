@@ -24,6 +24,8 @@ class Fine_Timer : public QObject {
   // (Re)starts the timer: Timeout follows once, `delay` from now (at once
   // for zero or less).
   void Start(std::chrono::nanoseconds delay);
+  // The same, to a moment on the steady clock (at once for one gone by).
+  void Start_At(std::chrono::steady_clock::time_point when);
   void Stop();
   bool Is_Active() const { return active_; }
 
@@ -32,9 +34,12 @@ class Fine_Timer : public QObject {
 
  private:
   void On_Expired();
+  void Arm(std::chrono::steady_clock::time_point when);
+  void Forget_Expiry();
 
   int fd_ = -1;
   bool active_ = false;
+  std::chrono::steady_clock::time_point deadline_{};
   QSocketNotifier* notifier_ = nullptr;
   QString error_;
 };

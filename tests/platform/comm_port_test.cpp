@@ -318,6 +318,16 @@ TEST(FineTimer, FiresOnceAfterItsDelayAndNeverAfterStop) {
   timer.Stop();
   QTest::qWait(20);
   EXPECT_EQ(fired, 1);
+
+  // A moment on the steady clock: not before it, and at once for one gone by.
+  const auto at = std::chrono::steady_clock::now() + std::chrono::milliseconds(5);
+  timer.Start_At(at);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return fired == 2; }, 1000));
+  EXPECT_GE(std::chrono::steady_clock::now(), at);
+  timer.Start_At(at);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return fired == 3; }, 1000));
+  QTest::qWait(20);
+  EXPECT_EQ(fired, 3);
 }
 
 TEST(CommPortSettings, TextIsParsedStrictly) {
