@@ -177,6 +177,8 @@ void Link_Engine::Send_First_Char() {
   v_.Tx_Char = v_.Tx_Buffer.substr(0, 1);
   v_.Tx_Buffer.erase(0, 1);
   if (port_.Is_Open()) port_.Write(v_.Tx_Char);  // a failure here is skipped, as a click's step
+  // Every operation starts here, also from a click outside the event queue.
+  Report_Running();
 }
 
 // One step of the progress bar per 51 characters.
@@ -310,7 +312,6 @@ void Link_Engine::Set_Box_Time(const Set_Time_Fields& td) {
   v_.Tx_Buffer = std::string(Set_Time_Prefix) + td.TD_Month + "-" + td.TD_Day + "-" + td.TD_Year + " " + td.TD_Hour +
                  ":" + td.TD_Minute + ":" + td.TD_Second + std::string(Set_Time_End);
   Send_First_Char();
-  Refresh_Display();
 }
 
 void Link_Engine::Load_History() {
@@ -321,7 +322,6 @@ void Link_Engine::Load_History() {
   v_.History_Text.clear();
   v_.Tx_Buffer = History_Command;
   Send_First_Char();
-  Refresh_Display();
 }
 
 void Link_Engine::Master_Reset() {
@@ -331,7 +331,6 @@ void Link_Engine::Master_Reset() {
   v_.MasterReset_Request = true;
   v_.Tx_Buffer = Master_Reset_Command;
   Send_First_Char();
-  Refresh_Display();
 }
 
 void Link_Engine::Transfer_Result_OK() {
