@@ -266,7 +266,9 @@ void Link_Engine::Release_Access() {
   Write_Whole(std::string(1, CAN));
   time_handcheck_->Stop();
   v_.Handcheck_Count = 0;
-  Stop_Watchdog();
+  // The release ends the wait of SET TIME, LOAD HISTORY and MASTER RESET:
+  // a late answer finds nothing to finish.
+  End_Operation();
   Disable_Operation_Buttons();
   display_.lbRemoteAccess = No_Access_Caption;
   display_.Picture1_Visible[3] = false;
@@ -366,15 +368,18 @@ void Link_Engine::Disconnect_Comport() {
   Refresh_Display();
 }
 
-// Every reset that closes or drops the line ends the operation with it, so
-// nothing the box sends afterwards starts a transfer, loads settings or
-// writes a file until the user asks again; nothing of a transfer stays on
-// screen, and no timer is left to report on a link that is gone.
+// Every reset that closes or drops the line, and the release of access,
+// ends the operation with it, so nothing the box sends afterwards starts a
+// transfer, loads settings or writes a file until the user asks again;
+// nothing of a transfer stays on screen, and no timer is left to report on
+// a link that is gone.
 void Link_Engine::End_Operation() {
   v_.Operation_Code = 255;
   Clear_Requests();
   Restart_Capture();
-  general_timer_->Stop();
+  // A closed line has no access left to check; an open one keeps the check
+  // of its last grant.
+  if (!port_.Is_Open()) general_timer_->Stop();
   Stop_Watchdog();
   v_.Progress_Count = 0;
   v_.Progress_Step = 0;

@@ -81,9 +81,9 @@ class Link_Engine {
   // after a failure (writes nothing).
   void Disconnect_Comport();
   void Link_Lost();
-  // What every reset that closes or drops the line does to the operation:
-  // back to none (Operation_Code 255), requests, capture, watchdog and the
-  // transfer display cleared.
+  // What every reset that closes or drops the line, and the release of
+  // access, does to the operation: back to none (Operation_Code 255),
+  // requests, capture, watchdog and the transfer display cleared.
   void End_Operation();
   // An upload, a download, SET TIME, LOAD HISTORY or MASTER RESET is
   // under way: the settings must not change under it.

@@ -22,23 +22,30 @@ const QString Default_File(const char* name) {
 }  // namespace
 
 TEST(FileDuringTransfer, OpenSaveAndVersionWaitForEveryOperation) {
+  // Each operation ended by Disconnect, and those that leave Remote enabled
+  // also by the release of access.
   for (int button : {0, 1, 2, 3, 5}) {
-    SCOPED_TRACE("CmdUpDow(" + std::to_string(button) + ")");
-    Window_Run run;
-    ASSERT_TRUE(run.Start()) << Text(run.box.Error());
-    frmMain& w = *run.window;
-    ASSERT_TRUE(run.Connect());
-    ASSERT_TRUE(run.Remote());
-    run.box.Faults().silence = true;
-    run.frame().CmdUpDow[static_cast<std::size_t>(button)]->click();
-    EXPECT_FALSE(Item(w, "OpenMenu")->isEnabled());
-    EXPECT_FALSE(Item(w, "menuSave")->isEnabled());
-    EXPECT_FALSE(w.VersionMenu->menuAction()->isEnabled());
-    EXPECT_TRUE(Item(w, "OpenHistory_menu")->isEnabled());
-    run.frame().cmdDisConnect->click();
-    EXPECT_TRUE(Item(w, "OpenMenu")->isEnabled());
-    EXPECT_TRUE(Item(w, "menuSave")->isEnabled());
-    EXPECT_TRUE(w.VersionMenu->menuAction()->isEnabled());
+    for (bool release : {false, true}) {
+      if (release && (button == 0 || button == 1)) continue;
+      SCOPED_TRACE("CmdUpDow(" + std::to_string(button) + ") ended by " + (release ? "Remote" : "Disconnect"));
+      Window_Run run;
+      ASSERT_TRUE(run.Start()) << Text(run.box.Error());
+      frmMain& w = *run.window;
+      ASSERT_TRUE(run.Connect());
+      ASSERT_TRUE(run.Remote());
+      run.box.Faults().silence = true;
+      run.frame().CmdUpDow[static_cast<std::size_t>(button)]->click();
+      EXPECT_FALSE(Item(w, "OpenMenu")->isEnabled());
+      EXPECT_FALSE(Item(w, "menuSave")->isEnabled());
+      EXPECT_FALSE(w.VersionMenu->menuAction()->isEnabled());
+      EXPECT_TRUE(Item(w, "OpenHistory_menu")->isEnabled());
+      (release ? run.frame().CmdUpDow[4] : run.frame().cmdDisConnect)->click();
+      EXPECT_EQ(Text(run.frame().lbRemoteAccess->text()), "No Access");
+      EXPECT_FALSE(run.link->Engine().Operation_Running());
+      EXPECT_TRUE(Item(w, "OpenMenu")->isEnabled());
+      EXPECT_TRUE(Item(w, "menuSave")->isEnabled());
+      EXPECT_TRUE(w.VersionMenu->menuAction()->isEnabled());
+    }
   }
 }
 

@@ -15,7 +15,7 @@
 namespace {
 
 enum class Op { Upload, Download, Set_Time, Load_History, Master_Reset, Access_Held };
-enum class Fault { Silent, Device_Gone, Parity, Nak, Disconnect };
+enum class Fault { Silent, Device_Gone, Parity, Nak, Disconnect, Release };
 
 const char* Op_Name(Op op) {
   switch (op) {
@@ -36,6 +36,7 @@ const char* Fault_Name(Fault fault) {
     case Fault::Parity: return "?";
     case Fault::Nak: return "NAK";
     case Fault::Disconnect: return "Disconnect, then ACK and a record text";
+    case Fault::Release: return "Remote, then ACK, a record text and ACK";
   }
   return "";
 }
@@ -78,6 +79,10 @@ Outcome Expected(Op op, Fault fault) {
       if (op == Op::Set_Time) return {Refused, false};
       return {Fail, true};
     case Fault::Disconnect: return {QString(), true};
+    case Fault::Release:
+      // Remote is disabled while a transfer runs: the watchdog ends it.
+      if (op == Op::Upload || op == Op::Download) return {Fail, true};
+      return {QString(), false};
   }
   return {};
 }
@@ -94,7 +99,8 @@ long Wait_After(Op op, Fault fault) {
 TEST(LinkFaults, EachFaultInEachOperationEndsInItsMessageAndStartsNothingUnasked) {
   const Firmware_Profile r12{"V1400", "R12"};
   for (Op op : {Op::Upload, Op::Download, Op::Set_Time, Op::Load_History, Op::Master_Reset, Op::Access_Held}) {
-    for (Fault fault : {Fault::Silent, Fault::Device_Gone, Fault::Parity, Fault::Nak, Fault::Disconnect}) {
+    for (Fault fault :
+         {Fault::Silent, Fault::Device_Gone, Fault::Parity, Fault::Nak, Fault::Disconnect, Fault::Release}) {
       SCOPED_TRACE(std::string(Op_Name(op)) + ", " + Fault_Name(fault));
       Remote_Fixture f(r12);
       ASSERT_TRUE(f.started) << Text(f.box.Error());
@@ -113,6 +119,15 @@ TEST(LinkFaults, EachFaultInEachOperationEndsInItsMessageAndStartsNothingUnasked
       f.Settle();
       f.Take_Received();
 
+      // What a box could still send: an ACK, a record text and an ACK.
+      auto Answer_Unasked = [&] {
+        const std::string text = Record_Text_Of(Model_For(r12, 7), r12);
+        f.box.Send_Unasked(QByteArray(1, ACK) + QByteArray(text.data(), static_cast<qsizetype>(text.size())) +
+                           QByteArray(1, ACK));
+        f.Settle(100);
+        f.clock->Advance(6000);
+        f.Settle();
+      };
       const Outcome expected = Expected(op, fault);
       if (!expected.message.isEmpty()) f.ui.Expect_Message(expected.message);
       switch (fault) {
@@ -121,6 +136,7 @@ TEST(LinkFaults, EachFaultInEachOperationEndsInItsMessageAndStartsNothingUnasked
         case Fault::Parity: f.box.Send_Unasked(QByteArray(1, Parity_Error_Char)); break;
         case Fault::Nak: f.box.Send_Unasked(QByteArray(1, NAK)); break;
         case Fault::Disconnect: f.frame().cmdDisConnect->click(); break;
+        case Fault::Release: f.frame().CmdUpDow[4]->click(); break;
       }
       // A vanished device is noticed well within a second.
       if (fault == Fault::Device_Gone) {
@@ -143,6 +159,20 @@ TEST(LinkFaults, EachFaultInEachOperationEndsInItsMessageAndStartsNothingUnasked
         EXPECT_TRUE(f.frame().CmdUpDow[4]->isEnabled());
         EXPECT_TRUE(f.frame().cmdConnect->isEnabled());
       }
+      // Released: the line stays open, and no operation is left waiting.
+      if (fault == Fault::Release && !expected.closed) {
+        EXPECT_EQ(f.vars.Operation_Code, 255);
+        EXPECT_EQ(Text(f.frame().lbRemoteAccess->text()), "No Access");
+        EXPECT_FALSE(f.engine().Operation_Running());
+        EXPECT_FALSE(f.engine().Timer_Operating().Is_Active());
+        EXPECT_FALSE(f.engine().Time_handcheck().Is_Active());
+        EXPECT_TRUE(f.frame().CmdUpDow[4]->isEnabled());
+        // The late answer of the released operation finishes nothing.
+        Answer_Unasked();
+        EXPECT_FALSE(f.vars.Remote_Access);
+        EXPECT_FALSE(f.engine().Operation_Running());
+        EXPECT_TRUE(f.ui.messages().empty());
+      }
       EXPECT_FALSE(Shown(f.frame().Label64[0]));
       EXPECT_FALSE(Shown(f.frame().Label64[1]));
       EXPECT_FALSE(Shown(f.frame().vbalProgressBar1));
@@ -152,12 +182,7 @@ TEST(LinkFaults, EachFaultInEachOperationEndsInItsMessageAndStartsNothingUnasked
       if (expected.closed && fault != Fault::Device_Gone) {
         ASSERT_TRUE(f.Open_Port());
         f.Settle();
-        const std::string text = Record_Text_Of(Model_For(r12, 7), r12);
-        f.box.Send_Unasked(QByteArray(1, ACK) + QByteArray(text.data(), static_cast<qsizetype>(text.size())) +
-                           QByteArray(1, ACK));
-        f.Settle(100);
-        f.clock->Advance(6000);
-        f.Settle();
+        Answer_Unasked();
         EXPECT_FALSE(f.vars.Remote_Access);
         EXPECT_FALSE(f.engine().Operation_Running());
         EXPECT_EQ(f.ui.messages().size(), expected.message.isEmpty() ? 0u : 1u);

@@ -133,10 +133,13 @@ void Transfer_Reset(Snapshot& s) { s.transfer_shown = false; }
 void Flags_Cleared(Snapshot& s) { s.flags_set = false; }
 void Combo_Cleared(Snapshot& s) { s.combo_typed = false; }
 void Buffers_Emptied(Snapshot& s) { s.tx.clear(), s.rx.clear(); }
-// Every reset that closes or drops the line ends the operation with it.
+// Every reset that closes or drops the line, and the release, ends the
+// operation with it.
 void Operation_Ended(Snapshot& s) {
-  for (auto* e : {General_Off, Operating_Off, Transfer_Reset, Flags_Cleared, Enable_Connect, Remote_On}) e(s);
+  for (auto* e : {Operating_Off, Transfer_Reset, Flags_Cleared, Enable_Connect, Remote_On}) e(s);
   s.op_code = 255;
+  // The access check ends with the line only.
+  if (!s.port_open) General_Off(s);
 }
 
 // The whole reset of a connected link, as the port-open branch of the
@@ -221,8 +224,7 @@ TEST(RemoteResets, EachResetWithThePortOpenAndClosedHasTheEffectsOfTheComparison
        [&](Snapshot& s) { timeout(s), s.tx = Enq; }, 0, "The port is not open."},
       {"release of access", true, release,
        [](Snapshot& s) {
-         Ops_Off(s), No_Access(s), Access_False(s), Handcheck_Off(s), Operating_Off(s);
-         s.op_code = 255;
+         Ops_Off(s), No_Access(s), Access_False(s), Handcheck_Off(s), Operation_Ended(s);
          s.tx = Can;
        },
        2, ""},
