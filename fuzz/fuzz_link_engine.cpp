@@ -117,7 +117,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
           if (enabled[3]) engine.Load_History();
           break;
         case 4:
-          if (enabled[4]) engine.Remote_Click();
+          if (enabled[4]) {
+            const bool releasing = port.open && vars.Remote_Access;
+            engine.Remote_Click();
+            if (releasing) Check(!engine.Operation_Running(), "an operation outlived the release of access");
+          }
           break;
         case 5:
           if (enabled[5]) engine.Master_Reset();
