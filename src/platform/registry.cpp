@@ -54,6 +54,21 @@ bool Registry::Save_Reg_String(const QString& name, const QString& value) {
   return s.status() == QSettings::NoError;
 }
 
+std::optional<QString> Registry::User_Value(const QString& name) const {
+  if (name.isEmpty() || user_file_.isEmpty()) return std::nullopt;
+  const QSettings s(user_file_, QSettings::IniFormat);
+  if (!s.contains(name)) return std::nullopt;
+  return As_Text(s.value(name));
+}
+
+bool Registry::Remove_Reg_Value(const QString& name) {
+  if (name.isEmpty() || user_file_.isEmpty()) return false;
+  QSettings s(user_file_, QSettings::IniFormat);
+  s.remove(name);
+  s.sync();
+  return s.status() == QSettings::NoError;
+}
+
 QByteArray Registry::Access_Request() const {
   const QByteArray stored = Get_Reg_Value(QStringLiteral("Access_Request")).toLatin1();
   return Is_Valid_Access_Request(stored) ? stored : Default_Access_Request();

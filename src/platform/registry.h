@@ -7,6 +7,7 @@
 // Names may hold groups: "Comm_Ports/COM1".
 #include <QByteArray>
 #include <QString>
+#include <optional>
 
 class Registry {
  public:
@@ -24,6 +25,12 @@ class Registry {
   // value is written as a single blank. False when the write did not reach
   // the disk.
   bool Save_Reg_String(const QString& name, const QString& value);
+  // The value in the user's file alone, whatever its length; none when that
+  // file has no entry (the system's may still have one).
+  std::optional<QString> User_Value(const QString& name) const;
+  // Takes one value out of the user's file, so the system's shows again.
+  // False when the change did not reach the disk.
+  bool Remove_Reg_Value(const QString& name);
 
   // The remote-access request written to the box: the "Access_Request"
   // value when it is 22 printable ASCII characters, else the built-in one.

@@ -1,16 +1,93 @@
 // orx-box-sim: a simulated box on a pseudo-terminal, to try the tool
 // without hardware. Prints the device path on the first line, then what
-// the tool does, until it is stopped (Ctrl+C).
+// the tool does, until it is stopped (Ctrl+C) or its line drops. A port
+// number it maps in the user's settings (--map-com) is put back as it was
+// when it ends.
+#include <fcntl.h>
+#include <unistd.h>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
+#include <QSocketNotifier>
 #include <QTextStream>
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <optional>
 
 #include "box/box_sim.h"
 #include "platform/registry.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+// A signal that ends the simulator only writes its number into this pipe;
+// the event loop reads it and quits, and what the simulator changed is put
+// back in ordinary code. The pipe stays open to the end, so a second
+// Ctrl+C while that happens cannot cut it short.
+int stop_pipe[2] = {-1, -1};
+// SIGPIPE too: when whatever reads its output has gone, its next line
+// would otherwise end it on the spot.
+constexpr int Stop_Signals[] = {SIGINT, SIGTERM, SIGHUP, SIGPIPE};
+
+void On_Stop_Signal(int number) {
+  const int saved = errno;
+  const unsigned char byte = static_cast<unsigned char>(number);
+  [[maybe_unused]] const ssize_t written = ::write(stop_pipe[1], &byte, 1);
+  errno = saved;
+}
+
+bool Catch_Stop_Signals() {
+  if (::pipe2(stop_pipe, O_CLOEXEC | O_NONBLOCK) != 0) return false;
+  struct sigaction action {};
+  action.sa_handler = On_Stop_Signal;
+  sigfillset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  for (const int number : Stop_Signals) {
+    if (::sigaction(number, &action, nullptr) != 0) return false;
+  }
+  return true;
+}
+
+// "Comm_Ports/COM<n>" naming the simulator's device while it runs. What the
+// user's file held before (a value or no entry) comes back when this ends,
+// unless the entry no longer names the device: then the user has changed it
+// meanwhile, and that stays.
+class Com_Mapping {
+ public:
+  explicit Com_Mapping(int number) : name_(QStringLiteral("Comm_Ports/COM%1").arg(number)) {}
+  Com_Mapping(const Com_Mapping&) = delete;
+  Com_Mapping& operator=(const Com_Mapping&) = delete;
+  ~Com_Mapping() { Restore(); }
+
+  bool Map(const QString& device) {
+    before_ = registry_.User_Value(name_);
+    device_ = device;
+    mapped_ = true;
+    return registry_.Save_Reg_String(name_, device);
+  }
+  const Registry& Settings() const { return registry_; }
+
+ private:
+  void Restore() {
+    if (!mapped_) return;
+    mapped_ = false;
+    if (registry_.User_Value(name_) != device_) return;
+    const bool restored = before_ ? registry_.Save_Reg_String(name_, *before_) : registry_.Remove_Reg_Value(name_);
+    if (!restored) {
+      std::fprintf(stderr, "orx-box-sim: cannot put back %s in %s\n", qPrintable(name_),
+                   qPrintable(registry_.User_File()));
+    }
+  }
+
+  Registry registry_;
+  QString name_;
+  QString device_;
+  std::optional<QString> before_;
+  bool mapped_ = false;
+};
+
+// The simulator; `stop_signal` tells which signal ended it (0: none).
+int Run(int argc, char** argv, int& stop_signal) {
   QCoreApplication app(argc, argv);
   QCoreApplication::setApplicationName("orx-box-sim");
   QCommandLineParser cli;
@@ -22,9 +99,23 @@ int main(int argc, char** argv) {
   const QCommandLineOption baud({"b", "baud"}, "Run at this baud rate only.", "rate");
   const QCommandLineOption refuse("refuse", "Refuse remote access.");
   const QCommandLineOption slow("slow", "Send at the real speed of the line.");
-  const QCommandLineOption map_com("map-com", "Write Comm_Ports/COM<n> = the device into the user's settings.", "n");
-  cli.addOptions({family, release, image, baud, refuse, slow, map_com});
+  const QCommandLineOption drop("drop-line", "Drop the line half-way through an upload or a download, and end.");
+  const QCommandLineOption map_com("map-com",
+                                   "Write Comm_Ports/COM<n> = the device into the user's settings while it runs.", "n");
+  cli.addOptions({family, release, image, baud, refuse, slow, drop, map_com});
   cli.process(app);
+
+  if (!Catch_Stop_Signals()) {
+    std::fprintf(stderr, "orx-box-sim: cannot catch signals\n");
+    return 1;
+  }
+  QSocketNotifier stop(stop_pipe[0], QSocketNotifier::Read);
+  QObject::connect(&stop, &QSocketNotifier::activated, [&] {
+    unsigned char number = 0;
+    if (::read(stop_pipe[0], &number, 1) != 1 || stop_signal != 0) return;
+    stop_signal = number;
+    QCoreApplication::exit(0);
+  });
 
   Box_Sim box;
   box.Set_Profile(Firmware_Profile{cli.value(family).toStdString(), cli.value(release).toStdString()});
@@ -49,6 +140,7 @@ int main(int argc, char** argv) {
   if (cli.isSet(baud)) box.Set_Fixed_Baud(cli.value(baud).toInt());
   box.Set_Refuse_Access(cli.isSet(refuse));
   box.Faults().slow_line = cli.isSet(slow);
+  box.Faults().drop_line = cli.isSet(drop);
   box.Set_Access_Request(Registry().Access_Request());
 
   if (!box.Start()) {
@@ -57,14 +149,15 @@ int main(int argc, char** argv) {
   }
   QTextStream out(stdout);
   out << box.Device_Path() << Qt::endl;
+  // Put back when Run returns, whichever way it ends.
+  std::optional<Com_Mapping> mapping;
   if (cli.isSet(map_com)) {
     const int n = cli.value(map_com).toInt();
-    Registry registry;
-    if (n < 1 || n > 16 || !registry.Save_Reg_String(QStringLiteral("Comm_Ports/COM%1").arg(n), box.Device_Path())) {
+    if (n < 1 || n > 16 || !mapping.emplace(n).Map(box.Device_Path())) {
       std::fprintf(stderr, "orx-box-sim: cannot map COM %s\n", qPrintable(cli.value(map_com)));
       return 1;
     }
-    out << "mapped as COM " << n << " in " << registry.User_File() << Qt::endl;
+    out << "mapped as COM " << n << " in " << mapping->Settings().User_File() << Qt::endl;
   }
   QObject::connect(&box, &Box_Sim::Access_Changed,
                    [&](bool granted) { out << (granted ? "access granted" : "access ended") << Qt::endl; });
@@ -76,4 +169,18 @@ int main(int argc, char** argv) {
   });
   QObject::connect(&box, &Box_Sim::Line_Dropped, &app, [&] { QCoreApplication::exit(1); });
   return QCoreApplication::exec();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int stop_signal = 0;
+  const int code = Run(argc, argv, stop_signal);
+  if (stop_signal != 0) {
+    // Everything is put back: now end as the signal would have, so a shell
+    // or a script sees why.
+    std::signal(stop_signal, SIG_DFL);
+    std::raise(stop_signal);
+  }
+  return code;
 }

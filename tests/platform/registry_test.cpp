@@ -54,6 +54,21 @@ TEST_F(RegistryTest, ValuesReadBackAsWritten) {
   }
 }
 
+TEST_F(RegistryTest, TheUsersOwnValueCanBeReadAndTakenOut) {
+  Write_System("Comm_Ports/COM1", "/dev/ttyS0");
+  EXPECT_EQ(registry.User_Value("Comm_Ports/COM1"), std::nullopt);  // the system's is not the user's
+
+  const QString long_value(300, 'x');
+  ASSERT_TRUE(registry.Save_Reg_String("Comm_Ports/COM1", long_value));
+  ASSERT_TRUE(registry.Save_Reg_String("Comm_Ports/COM2", "/dev/ttyUSB0"));
+  EXPECT_EQ(registry.User_Value("Comm_Ports/COM1"), long_value);  // whole, to be put back as it was
+
+  ASSERT_TRUE(registry.Remove_Reg_Value("Comm_Ports/COM1"));
+  EXPECT_EQ(registry.User_Value("Comm_Ports/COM1"), std::nullopt);
+  EXPECT_EQ(registry.Get_Reg_Value("Comm_Ports/COM1"), "/dev/ttyS0");  // the system's shows again
+  EXPECT_EQ(registry.Get_Reg_Value("Comm_Ports/COM2"), "/dev/ttyUSB0");
+}
+
 TEST_F(RegistryTest, AFailedWriteIsReported) {
   // The user's folder cannot be made: a plain file stands where it should be.
   QFile blocker(folder.path() + "/user");

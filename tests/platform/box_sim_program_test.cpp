@@ -1,0 +1,138 @@
+// The orx-box-sim program as a user runs it, with its settings file in a
+// temporary home so the real one is never touched.
+#include <gtest/gtest.h>
+
+#include <QDeadlineTimer>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <map>
+#include <string>
+
+#include "platform/registry.h"
+
+namespace {
+
+using Values = std::map<std::string, std::string>;
+
+// Every value of a settings file.
+Values Read_Values(const QString& file) {
+  const QSettings s(file, QSettings::IniFormat);
+  Values values;
+  for (const QString& key : s.allKeys()) values[key.toStdString()] = s.value(key).toString().toStdString();
+  return values;
+}
+
+// One run of the simulator in a home of its own.
+struct Sim_Run {
+  QString Settings_File() const { return home.path() + "/.config/MUR/ORX Software.conf"; }
+
+  void Write(const Values& values) {
+    QSettings s(Settings_File(), QSettings::IniFormat);
+    for (const auto& [key, value] : values) s.setValue(QString::fromStdString(key), QString::fromStdString(value));
+    s.sync();
+    ASSERT_EQ(s.status(), QSettings::NoError);
+  }
+
+  // Starts the simulator mapping COM 1 and waits until it says so; the
+  // device path it gives.
+  QString Start(const QStringList& more = {}) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", home.path());
+    env.insert("XDG_CONFIG_HOME", home.path() + "/.config");
+    sim.setProcessEnvironment(env);
+    sim.start(ORX_BOX_SIM_PROGRAM, QStringList{"--map-com", "1"} + more);
+    const QStringList lines = Read_Lines(2);
+    EXPECT_EQ(lines.size(), 2) << sim.readAllStandardError().toStdString();
+    if (lines.size() != 2) return QString();
+    EXPECT_TRUE(lines[0].startsWith("/dev/pts/")) << lines[0].toStdString();
+    EXPECT_EQ(lines[1], "mapped as COM 1 in " + Settings_File());
+    return lines[0];
+  }
+
+  QStringList Read_Lines(int count) {
+    QStringList lines;
+    const QDeadlineTimer deadline(3000);
+    while (lines.size() < count && !deadline.hasExpired()) {
+      if (sim.canReadLine()) {
+        lines << QString::fromLocal8Bit(sim.readLine()).trimmed();
+      } else if (!sim.waitForReadyRead(static_cast<int>(deadline.remainingTime())) && !sim.canReadLine()) {
+        break;
+      }
+    }
+    return lines;
+  }
+
+  // Plays the tool: takes access and starts an upload, reading what comes
+  // until the simulator drops the line and ends.
+  void Talk_Until_The_Line_Drops(const QString& device) {
+    const int fd = ::open(device.toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    ASSERT_GE(fd, 0) << device.toStdString();
+    const QByteArray talk = Default_Access_Request() + "/LU\r";
+    EXPECT_EQ(::write(fd, talk.constData(), static_cast<size_t>(talk.size())), talk.size());
+    char buffer[4096];
+    const QDeadlineTimer deadline(3000);
+    while (!sim.waitForFinished(5) && !deadline.hasExpired()) {
+      while (::read(fd, buffer, sizeof buffer) > 0) {}
+    }
+    ::close(fd);
+  }
+
+  QTemporaryDir home;
+  QProcess sim;
+};
+
+TEST(BoxSimProgram, PutsTheUsersSettingsBackHoweverItEnds) {
+  const Values unrelated = {{"Version", "V1400"}, {"Release", "R12"}, {"Comm_Ports/COM3", "/dev/ttyACM0"}};
+  const struct {
+    const char* what;
+    int signal;  // 0: the simulator ends by itself (its line drops)
+  } endings[] = {
+      {"SIGINT", SIGINT}, {"SIGTERM", SIGTERM}, {"SIGHUP", SIGHUP}, {"SIGPIPE", SIGPIPE}, {"line dropped", 0},
+  };
+  for (const auto& ending : endings) {
+    for (const bool mapped_before : {false, true}) {
+      SCOPED_TRACE(std::string(ending.what) + (mapped_before ? ", COM 1 mapped before" : ", COM 1 not mapped"));
+      Sim_Run run;
+      Values before = unrelated;
+      if (mapped_before) before["Comm_Ports/COM1"] = "/dev/ttyUSB0";
+      run.Write(before);
+
+      const QString device = run.Start(ending.signal ? QStringList{} : QStringList{"--drop-line"});
+      ASSERT_FALSE(device.isEmpty());
+      EXPECT_EQ(Read_Values(run.Settings_File()).at("Comm_Ports/COM1"), device.toStdString());
+
+      if (ending.signal) {
+        ASSERT_EQ(::kill(static_cast<pid_t>(run.sim.processId()), ending.signal), 0);
+        ASSERT_TRUE(run.sim.waitForFinished(3000));
+        // Ends as the signal ends a program, once the settings are back.
+        EXPECT_EQ(run.sim.exitStatus(), QProcess::CrashExit);
+        EXPECT_EQ(run.sim.exitCode(), ending.signal);
+      } else {
+        run.Talk_Until_The_Line_Drops(device);
+        ASSERT_EQ(run.sim.state(), QProcess::NotRunning);
+        EXPECT_EQ(run.sim.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(run.sim.exitCode(), 1);
+      }
+      EXPECT_EQ(Read_Values(run.Settings_File()), before);
+      EXPECT_EQ(run.sim.readAllStandardError(), QByteArray());
+    }
+  }
+}
+
+TEST(BoxSimProgram, LeavesAMappingTheUserChangedMeanwhile) {
+  Sim_Run run;
+  run.Write({{"Version", "V1400"}});
+  ASSERT_FALSE(run.Start().isEmpty());
+  run.Write({{"Comm_Ports/COM1", "/dev/ttyUSB1"}});
+  ASSERT_EQ(::kill(static_cast<pid_t>(run.sim.processId()), SIGTERM), 0);
+  ASSERT_TRUE(run.sim.waitForFinished(3000));
+  EXPECT_EQ(Read_Values(run.Settings_File()), (Values{{"Version", "V1400"}, {"Comm_Ports/COM1", "/dev/ttyUSB1"}}));
+}
+
+}  // namespace
