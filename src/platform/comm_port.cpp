@@ -492,6 +492,10 @@ void Comm_Port::Clear_Buffers() {
   line_free_at_ = std::min(line_free_at_, std::chrono::steady_clock::now() + Wire_Time(1));
   unsent_.clear();
   if (write_notifier_ != nullptr) write_notifier_->setEnabled(false);
+  // The send event went with the bytes: a wait left armed would raise one
+  // for the next write before that write has left.
+  awaiting_drain_ = false;
+  drain_timer_.Stop();
   events_.clear();
   decoder_.Reset();
 }

@@ -106,7 +106,8 @@ class Comm_Port : public QObject {
   // Writes all of `bytes` (what the device cannot take at once follows as
   // it can); Send_Done follows once all of it has left.
   bool Write(const QByteArray& bytes);
-  // Discards what is waiting in both directions, including queued events.
+  // Discards what is waiting in both directions, including queued events;
+  // what was written before raises no Send_Done.
   void Clear_Buffers();
 
   Comm_Error Last_Error() const { return last_error_; }

@@ -66,10 +66,11 @@ QWidget* Shown_In_Place(const QWidget* from) {
   }
   if (hidden == nullptr || hidden->parentWidget() == nullptr) return nullptr;
   QWidget* parent = hidden->parentWidget();
-  const QObjectList& siblings = parent->children();
+  const QObjectList& siblings = parent->children();  // may hold nulls, see Cover_Of
   for (qsizetype i = siblings.size() - 1; i >= 0; --i) {
-    if (siblings.at(i) == hidden || !siblings.at(i)->isWidgetType()) continue;
-    auto* other = static_cast<QWidget*>(siblings.at(i));
+    QObject* sibling = siblings.at(i);
+    if (sibling == nullptr || sibling == hidden || !sibling->isWidgetType()) continue;
+    auto* other = static_cast<QWidget*>(sibling);
     if (other->isWindow() || other->isHidden()) continue;
     if (Lies_Over(parent, hidden, other, hidden->geometry().center()) && Is_Seen(other)) return other;
   }
@@ -244,12 +245,16 @@ QWidget* Cover_Of(const QWidget* w) {
   for (const QWidget* level = w; !level->isWindow(); level = level->parentWidget()) {
     QWidget* parent = level->parentWidget();
     if (parent == nullptr) break;
-    const QObjectList& siblings = parent->children();  // in stacking order, topmost last
+    // In stacking order, topmost last. While the parent deletes its
+    // children, the entries of those gone and of the one going are null (so
+    // `at` may be -1), and a handler of their destroyed() may move a sibling.
+    const QObjectList& siblings = parent->children();
     const qsizetype at = siblings.indexOf(const_cast<QWidget*>(level));
     const QPoint centre = w->mapTo(parent, w->rect().center());
     for (qsizetype i = siblings.size() - 1; i > at; --i) {
-      if (!siblings.at(i)->isWidgetType()) continue;
-      auto* upper = static_cast<QWidget*>(siblings.at(i));
+      QObject* sibling = siblings.at(i);
+      if (sibling == nullptr || !sibling->isWidgetType()) continue;
+      auto* upper = static_cast<QWidget*>(sibling);
       if (upper->isWindow() || upper->isHidden()) continue;
       if (Lies_Over(parent, level, upper, centre)) return upper;
     }

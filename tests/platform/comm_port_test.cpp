@@ -281,6 +281,29 @@ TEST_F(CommPortPacing, ClosingWhileWaitingEndsTheWait) {
   EXPECT_EQ(send_events, 1);
 }
 
+TEST_F(CommPortPacing, ClearingWhileWaitingEndsTheWait) {
+  ASSERT_TRUE(port.Set_Settings("1200,N,8,1"));  // 8.3 ms a character
+  const double char_us = port.Line().Char_Time_Us();
+  Paced_Queue::Counts counts;
+  port.Set_Queue_Probe(std::make_unique<Paced_Queue>(char_us, counts));
+  // The next write at once, or once the cleared write's wait would have ended.
+  for (const int pause_ms : {0, 100}) {
+    SCOPED_TRACE(pause_ms);
+    send_events = 0;
+    ASSERT_TRUE(port.Write("/LD\r"));
+    port.Clear_Buffers();
+    QTest::qWait(pause_ms);
+    EXPECT_EQ(send_events, 0);  // the cleared write has none
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_TRUE(port.Write("x"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return send_events > 0; }, 2000));
+    EXPECT_GE(static_cast<double>(clock.nsecsElapsed()) / 1000.0, char_us);
+    QTest::qWait(100);
+    EXPECT_EQ(send_events, 1);
+  }
+}
+
 TEST_F(CommPortPacing, AStoppedLineCostsNothingWhileItWaits) {
   int asked = 0;
   port.Set_Queue_Probe(std::make_unique<Stopped_Queue>(asked));
