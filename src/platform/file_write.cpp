@@ -13,6 +13,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/file_read.h"
+
 namespace {
 
 bool Fail(QString* why, const QString& reason) {
@@ -138,7 +140,7 @@ bool Write_In_Place(const QString& path, const QByteArray& data, QString* why) {
   if (file.fd < 0) return Fail(why, Errno_Text(errno));
   struct stat st {};
   if (::fstat(file.fd, &st) != 0) return Fail(why, Errno_Text(errno));
-  if (!S_ISREG(st.st_mode)) return Fail(why, QStringLiteral("it is not a regular file"));
+  if (!S_ISREG(st.st_mode)) return Fail(why, Not_A_File_Reason(st.st_mode));
   QByteArray old;
   if (!Read_All(file.fd, old)) return Fail(why, Errno_Text(errno));
   QString reason;
@@ -161,11 +163,20 @@ bool Write_In_Place(const QString& path, const QByteArray& data, QString* why) {
 
 bool Write_File_Atomically(const QString& path, const QByteArray& data, QString* why) {
   if (path.isEmpty()) return Fail(why, QStringLiteral("no file name"));
-  QSaveFile file(path);
+  // Through a symbolic link, the file it points at is what is checked and
+  // written: its folder is the one that must take the new file.
+  const QString canonical = QFileInfo(path).canonicalFilePath();
+  const QString real = canonical.isEmpty() ? path : canonical;
+  // Looked at, not opened: opening a pipe or a device may wait or act on it,
+  // and a new file renamed over it would take its place.
+  struct stat st {};
+  const bool exists = ::stat(QFile::encodeName(real).constData(), &st) == 0;
+  if (exists && !S_ISREG(st.st_mode)) return Fail(why, Not_A_File_Reason(st.st_mode));
+  QSaveFile file(real);
   // Unbuffered, so a short write (a full disk) shows here: Qt 6.4's commit
   // does not notice one in its own final flush and would keep a cut-off file.
   if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-    if (QFileInfo(path).isFile() && Folder_Refuses(path)) return Write_In_Place(path, data, why);
+    if (exists && Folder_Refuses(real)) return Write_In_Place(real, data, why);
     return Fail(why, file.errorString());
   }
   if (file.write(data) != data.size() || !file.flush()) {

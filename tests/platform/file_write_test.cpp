@@ -101,6 +101,71 @@ TEST(WriteFileAtomically, AFailedWriteGivesAReasonAndKeepsTheOldFile) {
   }
 }
 
+// What is not a regular file is refused as it is: never opened for writing
+// (a pipe would wait for a reader, a device would take the bytes) and never
+// replaced by a new file.
+TEST(WriteFileAtomically, RefusesWhatIsNotAFileAndLeavesItAsItWas) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  int socket_fd = -1;
+  struct Case {
+    const char* what;
+    const char* says;
+    std::function<bool(const QByteArray&)> make;
+  };
+  const Case cases[] = {
+      {"a named pipe", "named pipe", [](const QByteArray& p) { return mkfifo(p.constData(), 0600) == 0; }},
+      {"a folder", "folder", [](const QByteArray& p) { return mkdir(p.constData(), 0700) == 0; }},
+      // A twin of /dev/null here, so a writer that replaced it would not
+      // replace the machine's.
+      {"a device", "device",
+       [](const QByteArray& p) { return mknod(p.constData(), S_IFCHR | 0600, makedev(1, 3)) == 0; }},
+      {"a socket", "socket",
+       [&](const QByteArray& p) {
+         sockaddr_un address{};
+         address.sun_family = AF_UNIX;
+         if (p.size() >= static_cast<qsizetype>(sizeof address.sun_path)) return false;
+         std::memcpy(address.sun_path, p.constData(), static_cast<size_t>(p.size()));
+         socket_fd = socket(AF_UNIX, SOCK_STREAM, 0);
+         return socket_fd >= 0 && bind(socket_fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+       }},
+  };
+  const auto all = [&] {
+    return QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QString path = dir.filePath(QString::fromLatin1(c.says).replace(' ', '-') + ".bin");
+    const QByteArray name = QFile::encodeName(path);
+    if (!c.make(name)) {
+      std::printf("  (%s left out: it cannot be made here: %s)\n", c.what, std::strerror(errno));
+      continue;
+    }
+    struct stat before {};
+    ASSERT_EQ(lstat(name.constData(), &before), 0);
+    // A reader on the pipe, so a writer that opened it would not wait but
+    // leave its bytes there.
+    const int reader = S_ISFIFO(before.st_mode) ? open(name.constData(), O_RDONLY | O_NONBLOCK) : -1;
+    const QStringList entries = all();
+
+    QString why;
+    EXPECT_FALSE(Write_File_Atomically(path, "new content\r\n", &why));
+    EXPECT_TRUE(why.contains(QLatin1String(c.says))) << why.toStdString();
+
+    struct stat after {};
+    ASSERT_EQ(lstat(name.constData(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_EQ(all(), entries);
+    if (reader >= 0) {
+      char byte;
+      EXPECT_LE(read(reader, &byte, 1), 0) << "the pipe was written to";
+      close(reader);
+    }
+  }
+  if (socket_fd >= 0) close(socket_fd);
+}
+
 }  // namespace
 
 namespace {
@@ -237,6 +302,44 @@ TEST_F(WriteFileInPlace, AWriteCutOffHalfWayLeavesTheOldContentOnDisk) {
   QByteArrayList on_disk{Read(path)};
   for (const QString& kept : Kept()) on_disk << Read(kept);
   EXPECT_TRUE(on_disk.contains(old)) << "neither the file nor a kept copy holds the old content";
+}
+
+// The link's folder takes new files; what counts is the folder of the file
+// it points at.
+TEST_F(WriteFileInPlace, ThroughASymbolicLinkWritesTheFileItPointsAtAndTheLinkStays) {
+  const QString links = User_Folder("links");
+  const QString writable = User_Folder("writable");
+  Put(writable + "/settings.bin", old);
+  ASSERT_EQ(chown(Name(writable + "/settings.bin"), User(), static_cast<gid_t>(-1)), 0);
+  struct Case {
+    const char* what;
+    const char* target;  // relative to the link's folder
+  };
+  const Case cases[] = {
+      {"into a folder that refuses new files", "../read-only/settings.bin"},
+      {"into a folder that takes them", "../writable/settings.bin"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QString link = links + "/settings.bin";
+    const QString target = QDir::cleanPath(links + "/" + c.target);
+    QFile::remove(link);
+    ASSERT_EQ(symlink(c.target, Name(link)), 0);
+    Put(target, old);
+    const Child_End end = As_Unprivileged([&] {
+      Use_Data_Folder(data);
+      return Write_File_Atomically(link, fresh) ? 0 : 1;
+    });
+    if (!end.dropped) GTEST_SKIP() << Cannot_Drop;
+    EXPECT_EQ(Exit_Code(end), 0) << "the save through the link failed";
+    EXPECT_EQ(QFileInfo(link).symLinkTarget(), target);
+    EXPECT_EQ(Read(target), fresh);
+    EXPECT_EQ(QDir(links).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"settings.bin"});
+    EXPECT_EQ(QDir(QFileInfo(target).path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"settings.bin"});
+  }
+  EXPECT_EQ(Kept(), QStringList{});
 }
 
 }  // namespace
