@@ -179,8 +179,15 @@ bool Write_File_Atomically(const QString& path, const QByteArray& data, QString*
     if (exists && Folder_Refuses(real)) return Write_In_Place(real, data, why);
     return Fail(why, file.errorString());
   }
-  if (file.write(data) != data.size() || !file.flush()) {
-    const QString reason = file.errorString();
+  // A short write sets no error; writing on from there gives the reason
+  // (the file too large, the disk full).
+  qint64 done = 0;
+  for (qint64 n = 0; done < data.size(); done += n) {
+    n = file.write(data.constData() + done, data.size() - done);
+    if (n <= 0) break;
+  }
+  if (done != data.size() || !file.flush()) {
+    const QString reason = file.error() != QFileDevice::NoError ? file.errorString() : QString();
     file.cancelWriting();
     return Fail(why, reason);
   }

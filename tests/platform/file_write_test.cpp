@@ -96,6 +96,10 @@ TEST(WriteFileAtomically, AFailedWriteGivesAReasonAndKeepsTheOldFile) {
       EXPECT_FALSE(Write_File_Atomically(path, data, &why));
     }
     EXPECT_FALSE(why.isEmpty());
+    // What the system said, not a short write's "Unknown error".
+    if (c.disk_full) {
+      EXPECT_EQ(why, QString::fromLocal8Bit(std::strerror(EFBIG)));
+    }
     EXPECT_EQ(Read(dir.filePath("old.bin")), "old content\r\n");
     EXPECT_EQ(Entries(dir), QStringList{"old.bin"});
   }
