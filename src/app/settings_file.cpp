@@ -103,8 +103,17 @@ void Save_Setting_File(Settings_File_Context ctx) {
   } catch (const std::exception&) {
     text.clear();
   }
-  if (File_Name.isEmpty() || text.empty() || !Write_File_Atomically(File_Name, QByteArray::fromStdString(text))) {
+  if (File_Name.isEmpty() || text.empty()) {
     Msg_Box(Save_Failed_Message, QString(), Msg_Icon::Information);
+    return;
+  }
+  QString why;
+  if (!Write_File_Atomically(File_Name, QByteArray::fromStdString(text), &why)) {
+    // The writer's reason tells what to do about it: the file is a pipe, or
+    // where its old content is kept.
+    Msg_Box(Save_Failed_Message + QStringLiteral("\r\nThe file ") + QDir::toNativeSeparators(File_Name) +
+                QStringLiteral(" is not saved: ") + why,
+            QString(), Msg_Icon::Information);
     return;
   }
   Msg_Box(Save_Completed_Message, QString(), Msg_Icon::Information);

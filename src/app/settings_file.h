@@ -3,10 +3,11 @@
 // (the image's record text and one CR LF) and read back onto every page.
 //
 // Save writes atomically: an existing file is replaced only by a complete new
-// one, and success is reported only after that. Open never ends the program:
-// a file that cannot be read is named with the reason, a refused or cut-off
-// image shows the reader's message, and in every such case the settings stay
-// as they were.
+// one, and success is reported only after that; a failed write names the
+// file and the writer's reason under the failure text. Open never ends the
+// program: a file that cannot be read is named with the reason, a refused or
+// cut-off image shows the reader's message, and in every such case the
+// settings stay as they were.
 #include <QString>
 #include <functional>
 #include <string>

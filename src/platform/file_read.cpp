@@ -16,15 +16,6 @@ File_Read_Error Fail(QString* why, File_Read_Error kind, const QString& reason) 
 
 QString Errno_Text(int e) { return QString::fromLocal8Bit(std::strerror(e)); }
 
-// What a file that is not a regular one is, for the message.
-QString Kind_Of(mode_t mode) {
-  if (S_ISDIR(mode)) return QStringLiteral("it is a folder, not a file");
-  if (S_ISFIFO(mode)) return QStringLiteral("it is a named pipe, not a file");
-  if (S_ISCHR(mode) || S_ISBLK(mode)) return QStringLiteral("it is a device, not a file");
-  if (S_ISSOCK(mode)) return QStringLiteral("it is a socket, not a file");
-  return QStringLiteral("it is not a regular file");
-}
-
 struct Fd {
   int fd;
   ~Fd() {
@@ -34,6 +25,14 @@ struct Fd {
 
 }  // namespace
 
+QString Not_A_File_Reason(mode_t mode) {
+  if (S_ISDIR(mode)) return QStringLiteral("it is a folder, not a file");
+  if (S_ISFIFO(mode)) return QStringLiteral("it is a named pipe, not a file");
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return QStringLiteral("it is a device, not a file");
+  if (S_ISSOCK(mode)) return QStringLiteral("it is a socket, not a file");
+  return QStringLiteral("it is not a regular file");
+}
+
 File_Read_Error Read_Regular_File(const QString& path, qint64 limit, QByteArray& data, QString* why) {
   data.clear();
   if (path.isEmpty()) return Fail(why, File_Read_Error::Failed, QStringLiteral("no file name"));
@@ -42,13 +41,13 @@ File_Read_Error Read_Regular_File(const QString& path, qint64 limit, QByteArray&
   // act on the device.
   struct stat st {};
   if (::stat(name.constData(), &st) != 0) return Fail(why, File_Read_Error::Failed, Errno_Text(errno));
-  if (!S_ISREG(st.st_mode)) return Fail(why, File_Read_Error::Not_Regular, Kind_Of(st.st_mode));
+  if (!S_ISREG(st.st_mode)) return Fail(why, File_Read_Error::Not_Regular, Not_A_File_Reason(st.st_mode));
   // Without waiting, and checked again on what was opened, in case the name
   // changed hands meanwhile.
   const Fd file{::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
   if (file.fd < 0) return Fail(why, File_Read_Error::Failed, Errno_Text(errno));
   if (::fstat(file.fd, &st) != 0) return Fail(why, File_Read_Error::Failed, Errno_Text(errno));
-  if (!S_ISREG(st.st_mode)) return Fail(why, File_Read_Error::Not_Regular, Kind_Of(st.st_mode));
+  if (!S_ISREG(st.st_mode)) return Fail(why, File_Read_Error::Not_Regular, Not_A_File_Reason(st.st_mode));
   if (st.st_size > limit) return Fail(why, File_Read_Error::Too_Large, QString());
   char buffer[65536];
   for (;;) {

@@ -1,5 +1,7 @@
 #pragma once
 // The one way the tool reads a whole file the user picked.
+#include <sys/types.h>
+
 #include <QByteArray>
 #include <QString>
 
@@ -14,3 +16,7 @@ enum class File_Read_Error {
 // `limit` bytes. Never blocks: what is not a regular file is refused before
 // anything is read from it. On failure `why` (when given) says why.
 File_Read_Error Read_Regular_File(const QString& path, qint64 limit, QByteArray& data, QString* why = nullptr);
+
+// What a thing that is not a regular file is, as a reason for the user
+// ("it is a named pipe, not a file").
+QString Not_A_File_Reason(mode_t mode);

@@ -294,17 +294,22 @@ TEST(SettingsFileOpen, FailuresKeepTheSettingsAndTheProgram) {
   }
 }
 
+// The failure text comes first; below it the file and the writer's reason,
+// unless the user cancelled.
 TEST(SettingsFileSave, AFailedSaveSaysSoAndLeavesTheOldFile) {
   struct Case {
     const char* what;
     const char* answer;  // relative to the test folder; "" cancels
     bool disk_full;
+    const char* says = "";  // what the reason also tells
   };
   const Case cases[] = {
       {"cancelled", "", false},
       {"folder missing", "no/such/folder/x.bin", false},
       {"a folder", "old.bin/", false},
       {"disk full", "old.bin", true},
+      // Left a pipe, and never opened: that could wait for a reader.
+      {"a named pipe", "pipe.bin", false, "named pipe"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -312,16 +317,40 @@ TEST(SettingsFileSave, AFailedSaveSaysSoAndLeavesTheOldFile) {
     Fill_Distinct(s.model, s.profile, 1);
     const QString old_file = s.Path("old.bin");
     Write(old_file, "old content\r\n");
+    const QString answer = *c.answer ? s.Path(c.answer) : QString();
+    const bool onto_pipe = answer.endsWith("pipe.bin");
+    const QByteArray pipe = QFile::encodeName(answer);
+    if (onto_pipe) {
+      ASSERT_EQ(mkfifo(pipe.constData(), 0600), 0);
+    }
     Ui_Recorder ui;
-    ui.Expect_Message(Save_Failed_Message, Program_Title, Msg_Icon::Information);
-    ui.Answer_Dialog(*c.answer ? s.Path(c.answer) : QString());
+    ui.Allow_Any_Messages();
+    ui.Answer_Dialog(answer);
     {
       std::unique_ptr<File_Size_Limit> limit;
       if (c.disk_full) limit = std::make_unique<File_Size_Limit>(1024);
       Save_File(s.Context());
     }
+    ASSERT_EQ(ui.messages().size(), 1u);
+    const Shown_Message& shown = ui.messages()[0];
+    EXPECT_EQ(shown.title, Program_Title);
+    EXPECT_EQ(shown.icon, Msg_Icon::Information);
+    if (answer.isEmpty()) {
+      EXPECT_EQ(shown.text, Save_Failed_Message);
+    } else {
+      const QString first = Save_Failed_Message + QStringLiteral("\r\n");
+      EXPECT_TRUE(shown.text.startsWith(first)) << shown.text.toStdString();
+      const QString second = shown.text.mid(first.size());
+      EXPECT_TRUE(second.contains(QDir::toNativeSeparators(answer))) << shown.text.toStdString();
+      EXPECT_GT(second.size(), answer.size() + 10) << "no reason given";
+      EXPECT_TRUE(second.contains(QLatin1String(c.says))) << shown.text.toStdString();
+    }
     EXPECT_EQ(Read(old_file), "old content\r\n");
     EXPECT_EQ(QDir(s.dir.path()).entryList(QDir::Files), QStringList{"old.bin"});
+    struct stat still {};
+    if (onto_pipe) {
+      EXPECT_TRUE(lstat(pipe.constData(), &still) == 0 && S_ISFIFO(still.st_mode)) << "the pipe is gone";
+    }
   }
 }
 

@@ -3,16 +3,24 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
 #include <grp.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
+#include <cstring>
 #include <functional>
 #include <memory>
 
@@ -88,80 +96,254 @@ TEST(WriteFileAtomically, AFailedWriteGivesAReasonAndKeepsTheOldFile) {
       EXPECT_FALSE(Write_File_Atomically(path, data, &why));
     }
     EXPECT_FALSE(why.isEmpty());
+    // What the system said, not a short write's "Unknown error".
+    if (c.disk_full) {
+      EXPECT_EQ(why, QString::fromLocal8Bit(std::strerror(EFBIG)));
+    }
     EXPECT_EQ(Read(dir.filePath("old.bin")), "old content\r\n");
     EXPECT_EQ(Entries(dir), QStringList{"old.bin"});
   }
+}
+
+// What is not a regular file is refused as it is: never opened for writing
+// (a pipe would wait for a reader, a device would take the bytes) and never
+// replaced by a new file.
+TEST(WriteFileAtomically, RefusesWhatIsNotAFileAndLeavesItAsItWas) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  int socket_fd = -1;
+  struct Case {
+    const char* what;
+    const char* says;
+    std::function<bool(const QByteArray&)> make;
+  };
+  const Case cases[] = {
+      {"a named pipe", "named pipe", [](const QByteArray& p) { return mkfifo(p.constData(), 0600) == 0; }},
+      {"a folder", "folder", [](const QByteArray& p) { return mkdir(p.constData(), 0700) == 0; }},
+      // A twin of /dev/null here, so a writer that replaced it would not
+      // replace the machine's.
+      {"a device", "device",
+       [](const QByteArray& p) { return mknod(p.constData(), S_IFCHR | 0600, makedev(1, 3)) == 0; }},
+      {"a socket", "socket",
+       [&](const QByteArray& p) {
+         sockaddr_un address{};
+         address.sun_family = AF_UNIX;
+         if (p.size() >= static_cast<qsizetype>(sizeof address.sun_path)) return false;
+         std::memcpy(address.sun_path, p.constData(), static_cast<size_t>(p.size()));
+         socket_fd = socket(AF_UNIX, SOCK_STREAM, 0);
+         return socket_fd >= 0 && bind(socket_fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+       }},
+  };
+  const auto all = [&] {
+    return QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QString path = dir.filePath(QString::fromLatin1(c.says).replace(' ', '-') + ".bin");
+    const QByteArray name = QFile::encodeName(path);
+    if (!c.make(name)) {
+      std::printf("  (%s left out: it cannot be made here: %s)\n", c.what, std::strerror(errno));
+      continue;
+    }
+    struct stat before {};
+    ASSERT_EQ(lstat(name.constData(), &before), 0);
+    // A reader on the pipe, so a writer that opened it would not wait but
+    // leave its bytes there.
+    const int reader = S_ISFIFO(before.st_mode) ? open(name.constData(), O_RDONLY | O_NONBLOCK) : -1;
+    const QStringList entries = all();
+
+    QString why;
+    EXPECT_FALSE(Write_File_Atomically(path, "new content\r\n", &why));
+    EXPECT_TRUE(why.contains(QLatin1String(c.says))) << why.toStdString();
+
+    struct stat after {};
+    ASSERT_EQ(lstat(name.constData(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_EQ(all(), entries);
+    if (reader >= 0) {
+      char byte;
+      EXPECT_LE(read(reader, &byte, 1), 0) << "the pipe was written to";
+      close(reader);
+    }
+  }
+  if (socket_fd >= 0) close(socket_fd);
 }
 
 }  // namespace
 
 namespace {
 
-// Runs `check` as an unprivileged user where the test runs as root (root
-// writes into any folder); its result is the child's exit status. False
-// in `dropped` when the privileges cannot be dropped.
-int As_Unprivileged(const std::function<int()>& check, bool& dropped) {
-  dropped = true;
-  if (geteuid() != 0) return check();
+struct Child_End {
+  bool dropped = true;  // false: the privileges could not be dropped
+  int status = 0;       // as waitpid gives it
+};
+
+// Runs `check` in a child process, as an unprivileged user where the test
+// runs as root (root writes into any folder); the child exits with its
+// result.
+Child_End As_Unprivileged(const std::function<int()>& check) {
+  Child_End end;
   const pid_t child = fork();
   if (child < 0) {
-    dropped = false;
-    return -1;
+    end.dropped = false;
+    return end;
   }
   if (child == 0) {
     const gid_t nogroup = 65534;
     const uid_t nobody = 65534;
-    if (setgroups(0, nullptr) != 0 || setgid(nogroup) != 0 || setuid(nobody) != 0) _exit(100);
+    if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(nogroup) != 0 || setuid(nobody) != 0)) _exit(100);
     _exit(check());
   }
-  int status = 0;
-  waitpid(child, &status, 0);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) == 100) {
-    dropped = false;
-    return -1;
+  waitpid(child, &end.status, 0);
+  if (WIFEXITED(end.status) && WEXITSTATUS(end.status) == 100) end.dropped = false;
+  return end;
+}
+
+int Exit_Code(const Child_End& end) { return WIFEXITED(end.status) ? WEXITSTATUS(end.status) : -1; }
+
+const char* const Cannot_Drop =
+    "runs as root and cannot become an unprivileged user; root may write into any folder, so a folder that "
+    "refuses new files cannot be shown";
+
+// A settings file the user may write in a folder ("read-only") that refuses
+// the user new files, and a data folder of the user's for the kept copies
+// (the child points XDG_DATA_HOME at it).
+class WriteFileInPlace : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_EQ(chmod(Name(dir.path()), 0755), 0);
+    folder = dir.path() + "/read-only";
+    path = folder + "/settings.bin";
+    data = dir.path() + "/data";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    Put(path, old);
+    ASSERT_TRUE(QDir().mkpath(data));
+    ASSERT_EQ(chown(Name(path), User(), static_cast<gid_t>(-1)), 0);
+    ASSERT_EQ(chmod(Name(path), 0644), 0);
+    ASSERT_EQ(chown(Name(data), User(), static_cast<gid_t>(-1)), 0);
+    ASSERT_EQ(chmod(Name(folder), 0555), 0);
   }
-  return WEXITSTATUS(status);
+  void TearDown() override { chmod(Name(folder), 0755); }
+
+  static uid_t User() { return geteuid() == 0 ? 65534 : geteuid(); }
+  static const char* Name(const QString& path) {
+    static QByteArray name;
+    name = QFile::encodeName(path);
+    return name.constData();
+  }
+  // A folder the user owns.
+  QString User_Folder(const QString& name) {
+    const QString made = dir.path() + "/" + name;
+    QDir().mkpath(made);
+    chown(Name(made), User(), static_cast<gid_t>(-1));
+    return made;
+  }
+  // Every copy kept in the data folder.
+  QStringList Kept() const {
+    QStringList files;
+    for (QDirIterator it(data, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();)
+      files << it.next();
+    return files;
+  }
+  void Use_Data_Folder(const QString& folder) const { setenv("XDG_DATA_HOME", Name(folder), 1); }
+
+  QTemporaryDir dir;
+  QString folder, path, data;
+  const QByteArray old = "old content\r\n";
+  const QByteArray fresh = QByteArray(10000, 'n');
+};
+
+TEST_F(WriteFileInPlace, KeepsACopyOfTheOldContentUntilTheNewIsOnDisk) {
+  // Exit status: 0 right, 1..6 which check failed.
+  const Child_End end = As_Unprivileged([&] {
+    QString why;
+    // No copy can be kept: the file is not touched.
+    Use_Data_Folder(folder);
+    if (Write_File_Atomically(path, fresh, &why)) return 1;
+    if (Read(path) != old || !why.contains(QDir::toNativeSeparators(folder))) return 2;
+    Use_Data_Folder(data);
+    // A write that fails half-way (the file may not grow past 4 KiB).
+    {
+      File_Size_Limit limit(4096);
+      if (Write_File_Atomically(path, fresh, &why)) return 3;
+    }
+    const QStringList kept = Kept();
+    if (Read(path) != old || kept.size() != 1 || Read(kept.value(0)) != old ||
+        !why.contains(QDir::toNativeSeparators(kept.value(0))))
+      return 4;
+    if (!Write_File_Atomically(path, fresh, &why) || Read(path) != fresh) return 5;
+    if (Kept() != kept) return 6;
+    return 0;
+  });
+  if (!end.dropped) GTEST_SKIP() << Cannot_Drop;
+  EXPECT_EQ(Exit_Code(end), 0)
+      << "1: saved with no copy kept, 2: the file changed (or the reason names no data folder), 3: the failed write "
+         "reported success, 4: the old content is not back, not in one kept copy or not named in the reason, "
+         "5: the in-place write failed, 6: a successful write left a copy";
+  EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"settings.bin"});
+}
+
+// The kernel ends the process in the middle of the write, as a crash or a
+// power cut would: the old content is still on disk.
+TEST_F(WriteFileInPlace, AWriteCutOffHalfWayLeavesTheOldContentOnDisk) {
+  const Child_End end = As_Unprivileged([&] {
+    Use_Data_Folder(data);
+    const rlimit no_core{0, 0};
+    setrlimit(RLIMIT_CORE, &no_core);
+    std::signal(SIGXFSZ, SIG_DFL);
+    rlimit small{};
+    getrlimit(RLIMIT_FSIZE, &small);
+    small.rlim_cur = 4096;  // more than the old content, less than the new
+    setrlimit(RLIMIT_FSIZE, &small);
+    Write_File_Atomically(path, fresh);
+    return 1;
+  });
+  if (!end.dropped) GTEST_SKIP() << Cannot_Drop;
+  ASSERT_TRUE(WIFSIGNALED(end.status) && WTERMSIG(end.status) == SIGXFSZ)
+      << "the write was not stopped half-way; status " << end.status;
+  QByteArrayList on_disk{Read(path)};
+  for (const QString& kept : Kept()) on_disk << Read(kept);
+  EXPECT_TRUE(on_disk.contains(old)) << "neither the file nor a kept copy holds the old content";
+}
+
+// The link's folder takes new files; what counts is the folder of the file
+// it points at.
+TEST_F(WriteFileInPlace, ThroughASymbolicLinkWritesTheFileItPointsAtAndTheLinkStays) {
+  const QString links = User_Folder("links");
+  const QString writable = User_Folder("writable");
+  Put(writable + "/settings.bin", old);
+  ASSERT_EQ(chown(Name(writable + "/settings.bin"), User(), static_cast<gid_t>(-1)), 0);
+  struct Case {
+    const char* what;
+    const char* target;  // relative to the link's folder
+  };
+  const Case cases[] = {
+      {"into a folder that refuses new files", "../read-only/settings.bin"},
+      {"into a folder that takes them", "../writable/settings.bin"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QString link = links + "/settings.bin";
+    const QString target = QDir::cleanPath(links + "/" + c.target);
+    QFile::remove(link);
+    ASSERT_EQ(symlink(c.target, Name(link)), 0);
+    Put(target, old);
+    const Child_End end = As_Unprivileged([&] {
+      Use_Data_Folder(data);
+      return Write_File_Atomically(link, fresh) ? 0 : 1;
+    });
+    if (!end.dropped) GTEST_SKIP() << Cannot_Drop;
+    EXPECT_EQ(Exit_Code(end), 0) << "the save through the link failed";
+    EXPECT_EQ(QFileInfo(link).symLinkTarget(), target);
+    EXPECT_EQ(Read(target), fresh);
+    EXPECT_EQ(QDir(links).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"settings.bin"});
+    EXPECT_EQ(QDir(QFileInfo(target).path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"settings.bin"});
+  }
+  EXPECT_EQ(Kept(), QStringList{});
 }
 
 }  // namespace
-
-TEST(WriteFileAtomically, WritesInPlaceWhereOnlyTheFileMayBeWrittenAndPutsTheOldContentBackOnFailure) {
-  QTemporaryDir dir;
-  ASSERT_TRUE(dir.isValid());
-  const QString folder = dir.path() + "/read-only";
-  ASSERT_TRUE(QDir().mkpath(folder));
-  const QString path = folder + "/settings.bin";
-  const QByteArray old = "old content\r\n";
-  Put(path, old);
-  const QByteArray fresh(10000, 'n');
-  // The file is the user's and writable; its folder is not.
-  const uid_t user = geteuid() == 0 ? 65534 : geteuid();
-  ASSERT_EQ(chown(path.toLocal8Bit().constData(), user, static_cast<gid_t>(-1)), 0);
-  ASSERT_EQ(chmod(path.toLocal8Bit().constData(), 0644), 0);
-  ASSERT_EQ(chmod(folder.toLocal8Bit().constData(), 0555), 0);
-  ASSERT_EQ(chmod(dir.path().toLocal8Bit().constData(), 0755), 0);
-
-  // Exit status: 0 right, 1..4 which check failed.
-  bool dropped = false;
-  const int status = As_Unprivileged(
-      [&] {
-        QString why;
-        // A write that fails half-way (the file may not grow past 4 KiB).
-        {
-          File_Size_Limit limit(4096);
-          if (Write_File_Atomically(path, fresh, &why)) return 1;
-        }
-        if (Read(path) != old || why.isEmpty()) return 2;
-        if (!Write_File_Atomically(path, fresh, &why)) return 3;
-        if (Read(path) != fresh) return 4;
-        return 0;
-      },
-      dropped);
-  chmod(folder.toLocal8Bit().constData(), 0755);
-  if (!dropped)
-    GTEST_SKIP() << "runs as root and cannot become an unprivileged user; root may write into any folder, "
-                    "so the read-only folder cannot be shown";
-  EXPECT_EQ(status, 0) << "1: the failed write reported success, 2: the old content is not back (or no reason), "
-                          "3: the in-place write failed, 4: the new content is not on disk";
-  EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"settings.bin"});
-}
