@@ -4,7 +4,9 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFileSystemModel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -61,7 +63,11 @@ TEST(RealDialogs, OpenDialogStartsInTheFolderWithTheChosenFilter) {
     ASSERT_NE(dialog, nullptr);
     directory = dialog->directory().absolutePath();
     filter = dialog->selectedNameFilter();
-    dialog->selectFile(file.fileName());
+    // Typed, as a user would: selectFile() leaves the name field alone
+    // once it has the focus, which comes at its own moment.
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(name, nullptr);
+    name->setText(QFileInfo(file.fileName()).fileName());
     QMetaObject::invokeMethod(dialog, "accept");
   });
   const QString chosen =
