@@ -799,17 +799,7 @@ void Link_Engine::Time_handcheck_Timer() {
     }
     if (!r.Ok) {
       // The line failed: reset in place and say so.
-      Disable_Operation_Buttons();
-      if (port_.Is_Open()) port_.Close();
-      display_.lbRemoteAccess = No_Access_Caption;
-      display_.Picture1_Visible[3] = false;
-      display_.Picture1_Visible[0] = true;
-      Show_Not_Connected();
-      display_.CmdUpDow_Enabled[4] = true;
-      time_handcheck_->Stop();
-      v_.Handcheck_Count = 0;
-      v_.Remote_Access = false;
-      End_Operation();
+      Keep_Alive_Reset();
       Show(r.Reason);
     }
     return;
@@ -822,19 +812,21 @@ void Link_Engine::Time_handcheck_Timer() {
     return;
   }
   if (v_.Handcheck_Count >= Keep_Alive_Timeout_Tick) {
-    if (port_.Is_Open()) port_.Close();
-    Disable_Operation_Buttons();
-    display_.lbRemoteAccess = No_Access_Caption;
-    display_.Picture1_Visible[3] = false;
-    display_.Picture1_Visible[0] = true;
-    Show_Not_Connected();
-    display_.CmdUpDow_Enabled[4] = true;
-    time_handcheck_->Stop();
-    v_.Handcheck_Count = 0;
-    v_.Remote_Access = false;
-    End_Operation();
+    Keep_Alive_Reset();
     Show(Time_Out_Message, Time_Out_Title);
   }
+}
+
+// The keep-alive's own reset, for its time-out and a failed ENQ: the line
+// closed and the controls back to "not connected", nothing written.
+void Link_Engine::Keep_Alive_Reset() {
+  if (port_.Is_Open()) port_.Close();
+  Show_Access_Drop();
+  Show_Not_Connected();
+  time_handcheck_->Stop();
+  v_.Handcheck_Count = 0;
+  v_.Remote_Access = false;
+  End_Operation();
 }
 
 void Link_Engine::Timer_Operating_Timer() {

@@ -157,6 +157,7 @@ class Link_Engine {
   void Save_History(const std::string& history);
   void Copy_Dvr_Selection();
   void Device_Lost();
+  void Keep_Alive_Reset();
   void Report_Running();
 
   Link_Variables& v_;
