@@ -3,10 +3,13 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "platform/file_read.h"
 #include "platform/file_write.h"
 
 std::string Write_Whole_File(const std::string& path, std::string_view bytes) {
   const QString name = QString::fromStdString(path);
+  // A folder of a name shown other than it is would be made anew.
+  if (const QString shown = Name_Not_As_Shown_Reason(name); !shown.isEmpty()) return shown.toStdString();
   const QFileInfo info(name);
   if (!QDir().mkpath(info.absolutePath())) return "Cannot create the folder " + info.absolutePath().toStdString();
   QString why;

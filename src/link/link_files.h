@@ -5,7 +5,8 @@
 #include <string_view>
 
 // Writes bytes as the whole new content of path, atomically: the old file
-// stays untouched unless the new one is complete. Creates missing folders.
+// stays untouched unless the new one is complete. Creates missing folders,
+// unless the path holds a name that cannot be written as shown.
 // Returns an empty text on success, otherwise the reason.
 std::string Write_Whole_File(const std::string& path, std::string_view bytes);
 

@@ -33,6 +33,15 @@ QString Not_A_File_Reason(mode_t mode) {
   return QStringLiteral("it is not a regular file");
 }
 
+QString Name_Not_As_Shown_Reason(const QString& path) {
+  if (!path.contains(QChar(QChar::ReplacementCharacter))) return QString();
+  struct stat st {};
+  if (::lstat(path.toLocal8Bit().constData(), &st) == 0) return QString();  // the name is truly so
+  return QStringLiteral(
+      "its name, or that of a folder on its path, holds bytes that are not UTF-8 (shown as \uFFFD) and cannot "
+      "be written as shown; rename it");
+}
+
 File_Read_Error Read_Regular_File(const QString& path, qint64 limit, QByteArray& data, QString* why) {
   data.clear();
   if (path.isEmpty()) return Fail(why, File_Read_Error::Failed, QStringLiteral("no file name"));
@@ -40,7 +49,11 @@ File_Read_Error Read_Regular_File(const QString& path, qint64 limit, QByteArray&
   // Looked at before it is opened: opening a pipe or a device may wait or
   // act on the device.
   struct stat st {};
-  if (::stat(name.constData(), &st) != 0) return Fail(why, File_Read_Error::Failed, Errno_Text(errno));
+  if (::stat(name.constData(), &st) != 0) {
+    const int e = errno;
+    const QString shown = e == ENOENT ? Name_Not_As_Shown_Reason(path) : QString();
+    return Fail(why, File_Read_Error::Failed, shown.isEmpty() ? Errno_Text(e) : shown);
+  }
   if (!S_ISREG(st.st_mode)) return Fail(why, File_Read_Error::Not_Regular, Not_A_File_Reason(st.st_mode));
   // Without waiting, and checked again on what was opened, in case the name
   // changed hands meanwhile.

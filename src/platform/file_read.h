@@ -20,3 +20,8 @@ File_Read_Error Read_Regular_File(const QString& path, qint64 limit, QByteArray&
 // What a thing that is not a regular file is, as a reason for the user
 // ("it is a named pipe, not a file").
 QString Not_A_File_Reason(mode_t mode);
+
+// Why `path` cannot reach the file the user was shown, or an empty text. A
+// name whose bytes are not UTF-8 (media written elsewhere) is shown with
+// U+FFFD in their place, and that name, written back, is another file's.
+QString Name_Not_As_Shown_Reason(const QString& path);

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <stdlib.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,8 +11,12 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <cstring>
+#include <thread>
 
 #include "platform/file_read.h"
 
@@ -37,6 +42,35 @@ QString Native(const QString& path) { return QDir::toNativeSeparators(path); }
 bool Folder_Refuses(const QString& path) {
   const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
   return ::faccessat(AT_FDCWD, folder.constData(), W_OK, AT_EACCESS) != 0;
+}
+
+// The longest name the folder takes, in bytes.
+qsizetype Name_Limit(const QString& folder) {
+  const long limit = ::pathconf(QFile::encodeName(folder).constData(), _PC_NAME_MAX);
+  return limit > 0 ? limit : NAME_MAX;
+}
+
+// QSaveFile names its temporary file after the file, with ".XXXXXX" added.
+constexpr qsizetype Temporary_Suffix_Size = 7;
+
+// The name leaves no room for that suffix: the temporary file cannot be
+// made, whatever the folder allows.
+bool Temporary_Name_Too_Long(const QString& path) {
+  const QFileInfo info(path);
+  return QFile::encodeName(info.fileName()).size() + Temporary_Suffix_Size > Name_Limit(info.absolutePath());
+}
+
+// The first `size` bytes of a UTF-8 text, or fewer, so no character is cut.
+QByteArray Cut_Utf8(QByteArray text, qsizetype size) {
+  if (text.size() <= size) return text;
+  text.truncate(std::max<qsizetype>(size, 0));
+  qsizetype start = text.size();
+  while (start > 0 && (static_cast<unsigned char>(text[start - 1]) & 0xC0) == 0x80) --start;
+  if (start == 0) return text;
+  const unsigned char lead = static_cast<unsigned char>(text[start - 1]);
+  const qsizetype length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+  if (start - 1 + length > text.size()) text.truncate(start - 1);
+  return text;
 }
 
 bool Write_All_At_Start(int fd, const QByteArray& data) {
@@ -117,12 +151,20 @@ QString Keep_Old_Content(const QString& path, const QByteArray& old, QString& wh
     return QString();
   };
   if (!Make_Folder(folder)) return refuse(errno);
-  // The copy keeps the name's extension, so it opens like the original.
+  // The copy keeps the name's extension, so it opens like the original, and
+  // as much of the rest as the folder's limit leaves room for.
   const QFileInfo info(path);
-  const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
+  const QByteArray unique = "-XXXXXX";
+  const qsizetype limit = Name_Limit(folder);
+  QByteArray suffix = info.suffix().isEmpty() ? QByteArray() : "." + QFile::encodeName(info.suffix());
+  QByteArray base = QFile::encodeName(info.completeBaseName());
+  if (suffix.size() + unique.size() >= limit) {
+    base = QFile::encodeName(info.fileName());
+    suffix.clear();
+  }
   QByteArray name =
-      QFile::encodeName(folder + QLatin1Char('/') + info.completeBaseName() + QStringLiteral("-XXXXXX") + suffix);
-  const Fd copy{::mkstemps(name.data(), static_cast<int>(QFile::encodeName(suffix).size()))};
+      QFile::encodeName(folder) + '/' + Cut_Utf8(base, limit - unique.size() - suffix.size()) + unique + suffix;
+  const Fd copy{::mkstemps(name.data(), static_cast<int>(suffix.size()))};
   if (copy.fd < 0) return refuse(errno);
   if (!Write_All_At_Start(copy.fd, old) || !Sync_Folder(folder)) {
     const int e = errno;
@@ -132,15 +174,37 @@ QString Keep_Old_Content(const QString& path, const QByteArray& old, QString& wh
   return QFile::decodeName(name);
 }
 
-// The old file may be written where its folder may not: the new content
-// goes into it in place once its old content is kept aside, and on any
-// failure the old content goes back.
+// Another save of the same file in place (a second window of the tool)
+// holds it for a moment: wait for it, a few seconds at most, so the two
+// follow each other and neither puts back content the other replaced.
+bool Lock_For_Writing(int fd) {
+  const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    if (errno != EWOULDBLOCK && errno != EINTR) return false;
+    if (std::chrono::steady_clock::now() >= give_up) {
+      errno = EWOULDBLOCK;
+      return false;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return true;
+}
+
+// The old file may be written where no new file can be made beside it:
+// the new content goes into it in place once its old content is kept
+// aside, and on any failure the old content goes back. The lock is held
+// from the read of the old content until the file is checked or put back.
 bool Write_In_Place(const QString& path, const QByteArray& data, QString* why) {
   const Fd file{::open(QFile::encodeName(path).constData(), O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
   if (file.fd < 0) return Fail(why, Errno_Text(errno));
   struct stat st {};
   if (::fstat(file.fd, &st) != 0) return Fail(why, Errno_Text(errno));
   if (!S_ISREG(st.st_mode)) return Fail(why, Not_A_File_Reason(st.st_mode));
+  if (!Lock_For_Writing(file.fd)) {
+    return Fail(why, errno == EWOULDBLOCK
+                         ? QStringLiteral("another program keeps it locked; the file was left as it was")
+                         : Errno_Text(errno));
+  }
   QByteArray old;
   if (!Read_All(file.fd, old)) return Fail(why, Errno_Text(errno));
   QString reason;
@@ -161,17 +225,34 @@ bool Write_In_Place(const QString& path, const QByteArray& data, QString* why) {
 
 }  // namespace
 
+void Catch_File_Size_Signal() {
+  struct sigaction action {};
+  action.sa_handler = [](int) {};
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  ::sigaction(SIGXFSZ, &action, nullptr);
+}
+
 bool Write_File_Atomically(const QString& path, const QByteArray& data, QString* why) {
   if (path.isEmpty()) return Fail(why, QStringLiteral("no file name"));
+  if (const QString shown = Name_Not_As_Shown_Reason(path); !shown.isEmpty()) return Fail(why, shown);
   // Through a symbolic link, the file it points at is what is checked and
   // written: its folder is the one that must take the new file.
   const QString canonical = QFileInfo(path).canonicalFilePath();
   const QString real = canonical.isEmpty() ? path : canonical;
   // Looked at, not opened: opening a pipe or a device may wait or act on it,
-  // and a new file renamed over it would take its place.
+  // and a new file renamed over it would take its place. What cannot be
+  // looked at for another reason than its absence (a loop of links) is
+  // left as it is.
   struct stat st {};
   const bool exists = ::stat(QFile::encodeName(real).constData(), &st) == 0;
+  if (!exists && errno != ENOENT) return Fail(why, Errno_Text(errno));
   if (exists && !S_ISREG(st.st_mode)) return Fail(why, Not_A_File_Reason(st.st_mode));
+  if (Temporary_Name_Too_Long(real)) {
+    if (exists) return Write_In_Place(real, data, why);
+    return Fail(why, QStringLiteral("its name is too long for a new file in that folder (%1 bytes at most)")
+                         .arg(Name_Limit(QFileInfo(real).absolutePath()) - Temporary_Suffix_Size));
+  }
   QSaveFile file(real);
   // Unbuffered, so a short write (a full disk) shows here: Qt 6.4's commit
   // does not notice one in its own final flush and would keep a cut-off file.

@@ -2,6 +2,11 @@
 // stand-in window.
 #include <gtest/gtest.h>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "link/link_files.h"
 #include "link_doubles.h"
@@ -452,6 +457,19 @@ TEST(LinkHistory, IsSavedWithItsMarkAndLineEndsWhereTheUserSays) {
   EXPECT_EQ(f.engine->State(), Link_State::Port_Open);
   EXPECT_EQ(f.host.display.lbRemoteAccess, "No Access");
   EXPECT_TRUE(f.host.messages.empty());
+}
+
+// A folder whose name is not UTF-8 is shown with U+FFFD; a history file
+// picked in it is refused, not written into a new folder of the name shown.
+TEST(LinkHistory, AFolderNameThatIsNotUtf8IsNotMadeAnew) {
+  QTemporaryDir dir;
+  const QByteArray folder = QFile::encodeName(dir.path()) + "/m\xfcnchen";
+  ASSERT_EQ(::mkdir(folder.constData(), 0700), 0);
+  const QString shown = QFile::decodeName(folder);
+  const std::string reason = Write_Whole_File((shown + "/History.txt").toStdString(), "ORXH\r\n");
+  EXPECT_NE(reason.find("UTF-8"), std::string::npos) << reason;
+  EXPECT_FALSE(QFileInfo::exists(shown));
+  ::rmdir(folder.constData());
 }
 
 TEST(LinkHistory, AFailedWriteIsReportedAndOfferedAgainAndCancelNeverReplacesAFile) {

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include <fcntl.h>
+#include <ftw.h>
 #include <grp.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -25,6 +26,7 @@
 #include <memory>
 
 #include "../common/file_size_limit.h"
+#include "platform/file_read.h"
 
 namespace {
 
@@ -37,6 +39,21 @@ void Put(const QString& path, const QByteArray& data) {
   QFile f(path);
   ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
   ASSERT_EQ(f.write(data), data.size());
+}
+
+// By the bytes of its name, which need not be UTF-8.
+void Put_Raw(const QByteArray& name, const QByteArray& data) {
+  const int fd = open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  ASSERT_GE(fd, 0) << std::strerror(errno);
+  EXPECT_EQ(write(fd, data.constData(), static_cast<size_t>(data.size())), data.size());
+  close(fd);
+}
+
+// Qt cannot remove what it cannot name.
+void Remove_Raw(const QByteArray& folder) {
+  nftw(
+      folder.constData(), [](const char* path, const struct stat*, int, FTW*) { return remove(path); }, 16,
+      FTW_DEPTH | FTW_PHYS);
 }
 
 QStringList Entries(const QTemporaryDir& dir) {
@@ -170,6 +187,133 @@ TEST(WriteFileAtomically, RefusesWhatIsNotAFileAndLeavesItAsItWas) {
   if (socket_fd >= 0) close(socket_fd);
 }
 
+// A name that reaches another file than the one shown, or none, is
+// refused: a save through it would report success for a file the user did
+// not pick, or replace a link with a file.
+TEST(WriteFileAtomically, RefusesANameThatCannotReachTheFileShown) {
+  struct Case {
+    const char* what;
+    const char* says;
+    std::function<QString(const QDir&)> make;  // gives the name as the tool shows it
+  };
+  const Case cases[] = {
+      {"a loop of links", "symbolic links",
+       [](const QDir& d) {
+         symlink("b", QFile::encodeName(d.filePath("a")).constData());
+         symlink("a", QFile::encodeName(d.filePath("b")).constData());
+         return d.filePath("a");
+       }},
+      {"a Latin-1 file name", "UTF-8",
+       [](const QDir& d) {
+         const QByteArray name = QFile::encodeName(d.path()) + "/caf\xe9.bin";
+         Put_Raw(name, "old content\r\n");
+         return QFile::decodeName(name);
+       }},
+      {"a Latin-1 folder name", "UTF-8",
+       [](const QDir& d) {
+         const QByteArray folder = QFile::encodeName(d.path()) + "/m\xfcnchen";
+         mkdir(folder.constData(), 0700);
+         Put_Raw(folder + "/settings.bin", "old content\r\n");
+         return QFile::decodeName(folder + "/settings.bin");
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QTemporaryDir dir;
+    const QString shown = c.make(QDir(dir.path()));
+    const auto snapshot = [&] {
+      QStringList all;
+      for (QDirIterator it(dir.path(), QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+                           QDirIterator::Subdirectories);
+           it.hasNext();) {
+        const QString entry = it.next();
+        struct stat st {};
+        lstat(QFile::encodeName(entry).constData(), &st);
+        all << entry + " " + QString::number(st.st_mode, 8) + " " + QString::number(st.st_size);
+      }
+      all.sort();
+      return all;
+    };
+    const QStringList before = snapshot();
+
+    QString why;
+    EXPECT_FALSE(Write_File_Atomically(shown, "new content\r\n", &why));
+    EXPECT_TRUE(why.contains(QLatin1String(c.says))) << why.toStdString();
+    EXPECT_EQ(snapshot(), before);
+
+    // Open tells the same, not a missing file.
+    QByteArray read;
+    EXPECT_NE(Read_Regular_File(shown, 1024, read, &why), File_Read_Error::None);
+    EXPECT_TRUE(why.contains(QLatin1String(c.says))) << why.toStdString();
+    Remove_Raw(QFile::encodeName(dir.path()));
+  }
+}
+
+// The data folder for the kept copies, for the length of a test.
+struct Data_Folder {
+  explicit Data_Folder(const QString& path)
+      : before(qgetenv("XDG_DATA_HOME")), had(qEnvironmentVariableIsSet("XDG_DATA_HOME")) {
+    qputenv("XDG_DATA_HOME", QFile::encodeName(path));
+  }
+  ~Data_Folder() {
+    if (had) {
+      qputenv("XDG_DATA_HOME", before);
+    } else {
+      qunsetenv("XDG_DATA_HOME");
+    }
+  }
+  QByteArray before;
+  bool had;
+};
+
+// A name of up to the system's limit, too long for a temporary file beside
+// it: the file the folder holds is written in place, with its kept copy
+// named within the limit too.
+TEST(WriteFileAtomically, ALongNameTheFolderHoldsIsSaved) {
+  QTemporaryDir dir, data;
+  const Data_Folder kept_in(data.path());
+  const auto name = [&](int bytes) { return dir.filePath(QString(bytes - 4, QLatin1Char('a')) + ".bin"); };
+  const auto kept = [&] {
+    QStringList files;
+    for (QDirIterator it(data.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();)
+      files << it.next();
+    return files;
+  };
+  const QByteArray old = "old content\r\n";
+  const QByteArray fresh(10000, 'n');
+  for (const int bytes : {248, 250, 255}) {
+    SCOPED_TRACE(bytes);
+    const QString path = name(bytes);
+    Put(path, old);
+    QString why;
+    EXPECT_TRUE(Write_File_Atomically(path, fresh, &why)) << why.toStdString();
+    EXPECT_EQ(Read(path), fresh);
+    EXPECT_EQ(Entries(dir), QStringList{QFileInfo(path).fileName()});
+    EXPECT_EQ(kept(), QStringList{});
+    QFile::remove(path);
+  }
+
+  // A failed write keeps the old content under a name the folder takes.
+  const QString path = name(255);
+  Put(path, old);
+  QString why;
+  {
+    File_Size_Limit limit(4096);
+    EXPECT_FALSE(Write_File_Atomically(path, fresh, &why));
+  }
+  EXPECT_EQ(Read(path), old);
+  ASSERT_EQ(kept().size(), 1) << why.toStdString();
+  EXPECT_EQ(Read(kept().value(0)), old);
+  EXPECT_TRUE(kept().value(0).endsWith(".bin"));
+  EXPECT_TRUE(why.contains(QDir::toNativeSeparators(kept().value(0)))) << why.toStdString();
+
+  // A new file of such a name cannot be made that way: said so.
+  const QString fresh_name = dir.filePath(QString(246, QLatin1Char('b')) + ".bin");
+  EXPECT_FALSE(Write_File_Atomically(fresh_name, fresh, &why));
+  EXPECT_TRUE(why.contains("name is too long")) << why.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(fresh_name));
+}
+
 }  // namespace
 
 namespace {
@@ -179,26 +323,32 @@ struct Child_End {
   int status = 0;       // as waitpid gives it
 };
 
-// Runs `check` in a child process, as an unprivileged user where the test
+// Starts `check` in a child process, as an unprivileged user where the test
 // runs as root (root writes into any folder); the child exits with its
-// result.
-Child_End As_Unprivileged(const std::function<int()>& check) {
-  Child_End end;
+// result, or 100 when it could not drop root.
+pid_t Start_Unprivileged(const std::function<int()>& check) {
   const pid_t child = fork();
-  if (child < 0) {
-    end.dropped = false;
-    return end;
-  }
   if (child == 0) {
     const gid_t nogroup = 65534;
     const uid_t nobody = 65534;
     if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(nogroup) != 0 || setuid(nobody) != 0)) _exit(100);
     _exit(check());
   }
+  return child;
+}
+
+Child_End Wait_For(pid_t child) {
+  Child_End end;
+  if (child < 0) {
+    end.dropped = false;
+    return end;
+  }
   waitpid(child, &end.status, 0);
   if (WIFEXITED(end.status) && WEXITSTATUS(end.status) == 100) end.dropped = false;
   return end;
 }
+
+Child_End As_Unprivileged(const std::function<int()>& check) { return Wait_For(Start_Unprivileged(check)); }
 
 int Exit_Code(const Child_End& end) { return WIFEXITED(end.status) ? WEXITSTATUS(end.status) : -1; }
 
@@ -306,6 +456,74 @@ TEST_F(WriteFileInPlace, AWriteCutOffHalfWayLeavesTheOldContentOnDisk) {
   QByteArrayList on_disk{Read(path)};
   for (const QString& kept : Kept()) on_disk << Read(kept);
   EXPECT_TRUE(on_disk.contains(old)) << "neither the file nor a kept copy holds the old content";
+}
+
+// Under a file-size limit, a write past it fails and is reported like any
+// other: the tool's process goes on, and the old content is whole or back.
+TEST_F(WriteFileInPlace, AFileSizeLimitIsAReasonNotAnEnd) {
+  const QString writable = User_Folder("writable");
+  const QString atomic = writable + "/settings.bin";
+  Put(atomic, old);
+  ASSERT_EQ(chown(Name(atomic), User(), static_cast<gid_t>(-1)), 0);
+  // Exit status: 0 right, 1..4 which check failed.
+  const Child_End end = As_Unprivileged([&] {
+    Use_Data_Folder(data);
+    std::signal(SIGXFSZ, SIG_DFL);
+    Catch_File_Size_Signal();
+    rlimit small{};
+    getrlimit(RLIMIT_FSIZE, &small);
+    small.rlim_cur = 4096;  // more than the old content, less than the new
+    setrlimit(RLIMIT_FSIZE, &small);
+    const QString too_large = QString::fromLocal8Bit(std::strerror(EFBIG));
+    QString why;
+    if (Write_File_Atomically(atomic, fresh, &why) || why != too_large) return 1;
+    if (Read(atomic) != old) return 2;
+    if (Write_File_Atomically(path, fresh, &why) || !why.startsWith(too_large) || !why.contains("back in the file"))
+      return 3;
+    if (Read(path) != old) return 4;
+    return 0;
+  });
+  if (!end.dropped) GTEST_SKIP() << Cannot_Drop;
+  ASSERT_TRUE(WIFEXITED(end.status)) << "the limit ended the process; status " << end.status;
+  EXPECT_EQ(Exit_Code(end), 0) << "1: the atomic write did not fail with the system's reason, 2: the old file "
+                                  "changed, 3: the write in place did not, 4: its old content is not back";
+  EXPECT_EQ(QDir(writable).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"settings.bin"});
+}
+
+// Two windows saving the one file in place at the same moment: the file
+// ends with the content of a save that reported success, never with old
+// content one of them put back over the other's.
+TEST_F(WriteFileInPlace, TwoSavesAtOnceFollowEachOther) {
+  // Large enough that the two writes and their read-backs overlap.
+  const QByteArray first(1 << 21, 'A'), second(1 << 21, 'B');
+  for (int round = 0; round < 8; ++round) {
+    SCOPED_TRACE(round);
+    Put(path, old);
+    int go[2];
+    ASSERT_EQ(pipe(go), 0);
+    const auto save = [&](const QByteArray& content) {
+      return Start_Unprivileged([&, content] {
+        Use_Data_Folder(data);
+        close(go[1]);
+        char byte;
+        if (read(go[0], &byte, 1) < 0) return 2;
+        return Write_File_Atomically(path, content) ? 0 : 1;
+      });
+    };
+    const pid_t a = save(first);
+    const pid_t b = save(second);
+    close(go[0]);
+    close(go[1]);  // both start now
+    const Child_End end_a = Wait_For(a);
+    const Child_End end_b = Wait_For(b);
+    if (!end_a.dropped || !end_b.dropped) GTEST_SKIP() << Cannot_Drop;
+    QByteArrayList reported;
+    if (Exit_Code(end_a) == 0) reported << first;
+    if (Exit_Code(end_b) == 0) reported << second;
+    ASSERT_FALSE(reported.isEmpty()) << "neither save succeeded";
+    EXPECT_TRUE(reported.contains(Read(path))) << "the file holds content no successful save wrote";
+  }
+  EXPECT_EQ(Kept(), QStringList{});
 }
 
 // The link's folder takes new files; what counts is the folder of the file
