@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <poll.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
@@ -36,15 +37,34 @@ QString Mode_Text(mode_t mode) {
   return s;
 }
 
+// What would let the user open the device. Joining its group helps only
+// when the group may read and write it; a port with a login console on it
+// is "crw--w----" of group tty, and root is no group to join for a port.
 QString Permission_Help(const QString& device) {
   struct stat st {};
   if (::stat(device.toLocal8Bit().constData(), &st) != 0) return QString();
   const struct group* g = ::getgrgid(st.st_gid);
   const QString group = g != nullptr ? QString::fromLocal8Bit(g->gr_name) : QString::number(st.st_gid);
-  return QStringLiteral(
-             " The device belongs to group \"%1\" with mode %2. Add your user to that group "
-             "(for example: sudo usermod -aG %1 $USER), then log out and in again.")
-      .arg(group, Mode_Text(st.st_mode));
+  const bool group_may_use = (st.st_mode & (S_IRGRP | S_IWGRP)) == (S_IRGRP | S_IWGRP);
+  if (group_may_use && st.st_gid != 0) {
+    return QStringLiteral(
+               " The device belongs to group \"%1\" with mode %2. Add your user to that group "
+               "(for example: sudo usermod -aG %1 $USER), then log out and in again.")
+        .arg(group, Mode_Text(st.st_mode));
+  }
+  const struct passwd* p = ::getpwuid(st.st_uid);
+  const QString owner = p != nullptr ? QString::fromLocal8Bit(p->pw_name) : QString::number(st.st_uid);
+  const QString whose = QStringLiteral(" The device belongs to user \"%1\" and group \"%2\" with mode %3: ")
+                            .arg(owner, group, Mode_Text(st.st_mode));
+  if (!group_may_use) {
+    return whose + QStringLiteral(
+                       "it gives its group no read and write access, so joining that group would not help. Another "
+                       "program, such as a login console, may be set up on it.");
+  }
+  return whose + QStringLiteral(
+                     "only its owner and the group root may use it, and joining root for one port is not advised. "
+                     "The administrator can give the port a group of its own, such as dialout; another program, such "
+                     "as a login console, may be set up on it.");
 }
 
 speed_t Standard_Speed(int baud) {

@@ -112,7 +112,8 @@ class Comm_Port : public QObject {
 
   Comm_Error Last_Error() const { return last_error_; }
   // A sentence for the user: device, reason and, for a permission problem,
-  // the device's group and mode and the group to join.
+  // the device's group and mode and the group to join where joining it
+  // gives access (else its owner, and why joining would not help).
   const QString& Last_Error_Text() const { return last_error_text_; }
 
   // nullptr puts back the kernel's count.

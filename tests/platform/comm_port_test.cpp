@@ -18,6 +18,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <ctime>
 #include <random>
 
@@ -493,24 +494,39 @@ TEST(CommPortOpen, FailuresNameTheDeviceAndTheReason) {
   EXPECT_FALSE(port.Open_Device(plain.fileName()));
   EXPECT_EQ(port.Last_Error(), Comm_Error::Open_Failed);
   EXPECT_TRUE(port.Last_Error_Text().contains("not a serial device"));
+}
 
-  // The permission case, as a user who may not open the device (root may
-  // open anything, so a root test run tries it as "nobody").
-  ASSERT_EQ(::chmod(folder.path().toLocal8Bit().constData(), 0755), 0);
-  ASSERT_EQ(::chmod(plain.fileName().toLocal8Bit().constData(), 0600), 0);
-  struct stat st {};
-  ASSERT_EQ(::stat(plain.fileName().toLocal8Bit().constData(), &st), 0);
-  const struct group* g = ::getgrgid(st.st_gid);
-  ASSERT_NE(g, nullptr);
-  const QString group = QString::fromLocal8Bit(g->gr_name);
-  QString text;
-  Comm_Error kind = Comm_Error::None;
-  if (::geteuid() != 0) {
-    ASSERT_EQ(::chmod(plain.fileName().toLocal8Bit().constData(), 0), 0);
-    EXPECT_FALSE(port.Open_Device(plain.fileName()));
-    kind = port.Last_Error();
-    text = port.Last_Error_Text();
-  } else {
+// The advice for a port the user may not open names a group to join only
+// where joining it gives access: the group may read and write, and it is
+// not root. Run as "nobody" on a pseudo-terminal given each owner and mode.
+TEST(CommPortOpen, APermissionFailureAdvisesOnlyWhatCanWork) {
+  if (::geteuid() != 0) GTEST_SKIP() << "giving a device another group and mode needs root";
+  struct Case {
+    const char* what;
+    const char* group;
+    mode_t mode;
+    const char* mode_text;
+    const char* says;  // nullptr: the advice to join the group
+  };
+  const Case cases[] = {
+      {"a login console on it", "tty", 0620, "crw--w----", "no read and write access"},
+      {"its owner's alone", "root", 0600, "crw-------", "no read and write access"},
+      {"the group root", "root", 0660, "crw-rw----", "joining root"},
+      {"a serial group", "dialout", 0660, "crw-rw----", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const struct group* g = ::getgrnam(c.group);
+    if (g == nullptr) {
+      std::printf("  (%s left out: this machine has no group %s)\n", c.what, c.group);
+      continue;
+    }
+    Pty_Pair pty;
+    ASSERT_TRUE(pty.Open()) << pty.Error().toStdString();
+    const QByteArray device = pty.Slave_Path().toLocal8Bit();
+    ASSERT_EQ(::chown(device.constData(), 0, g->gr_gid), 0);
+    ASSERT_EQ(::chmod(device.constData(), c.mode), 0);
+
     int pipe_fds[2];
     ASSERT_EQ(::pipe(pipe_fds), 0);
     const pid_t child = ::fork();
@@ -518,7 +534,9 @@ TEST(CommPortOpen, FailuresNameTheDeviceAndTheReason) {
     if (child == 0) {
       ::close(pipe_fds[0]);
       if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(2);
-      port.Open_Device(plain.fileName());
+      QTemporaryDir folder;
+      Comm_Port port{Registry::In_Folder(folder.path())};
+      port.Open_Device(pty.Slave_Path());
       const QByteArray out =
           QByteArray::number(static_cast<int>(port.Last_Error())) + '\n' + port.Last_Error_Text().toUtf8();
       if (::write(pipe_fds[1], out.constData(), static_cast<size_t>(out.size())) < 0) ::_exit(3);
@@ -532,14 +550,22 @@ TEST(CommPortOpen, FailuresNameTheDeviceAndTheReason) {
     int status = 0;
     ::waitpid(child, &status, 0);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "child status " << status;
-    kind = static_cast<Comm_Error>(out.left(out.indexOf('\n')).toInt());
-    text = QString::fromUtf8(out.mid(out.indexOf('\n') + 1));
+    const auto kind = static_cast<Comm_Error>(out.left(out.indexOf('\n')).toInt());
+    const QString text = QString::fromUtf8(out.mid(out.indexOf('\n') + 1));
+
+    EXPECT_EQ(kind, Comm_Error::Permission);
+    EXPECT_TRUE(text.contains(pty.Slave_Path())) << text.toStdString();
+    EXPECT_TRUE(text.contains(QString("group \"%1\"").arg(c.group))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QString("mode %1").arg(c.mode_text))) << text.toStdString();
+    if (c.says == nullptr) {
+      EXPECT_TRUE(text.contains(QString("usermod -aG %1").arg(c.group))) << text.toStdString();
+    } else {
+      EXPECT_FALSE(text.contains("usermod")) << text.toStdString();
+      EXPECT_TRUE(text.contains(QLatin1String(c.says))) << text.toStdString();
+      EXPECT_TRUE(text.contains("user \"root\"")) << text.toStdString();
+      EXPECT_TRUE(text.contains("login console")) << text.toStdString();
+    }
   }
-  EXPECT_EQ(kind, Comm_Error::Permission);
-  EXPECT_TRUE(text.contains(plain.fileName())) << text.toStdString();
-  EXPECT_TRUE(text.contains(QString("group \"%1\"").arg(group))) << text.toStdString();
-  EXPECT_TRUE(text.contains(QRegularExpression("mode -[-r][-w]-------"))) << text.toStdString();
-  EXPECT_TRUE(text.contains("usermod -aG " + group)) << text.toStdString();
 }
 
 TEST(CommPortMap, NumbersMapThroughTheRegistryElseTheMachinesPorts) {
