@@ -310,6 +310,8 @@ TEST(SettingsFileSave, AFailedSaveSaysSoAndLeavesTheOldFile) {
       {"disk full", "old.bin", true},
       // Left a pipe, and never opened: that could wait for a reader.
       {"a named pipe", "pipe.bin", false, "named pipe"},
+      // Left a link: a file put in its place would be reported as saved.
+      {"a loop of links", "loop.bin", false, "symbolic links"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -319,9 +321,14 @@ TEST(SettingsFileSave, AFailedSaveSaysSoAndLeavesTheOldFile) {
     Write(old_file, "old content\r\n");
     const QString answer = *c.answer ? s.Path(c.answer) : QString();
     const bool onto_pipe = answer.endsWith("pipe.bin");
-    const QByteArray pipe = QFile::encodeName(answer);
+    const QByteArray answer_name = QFile::encodeName(answer);
     if (onto_pipe) {
-      ASSERT_EQ(mkfifo(pipe.constData(), 0600), 0);
+      ASSERT_EQ(mkfifo(answer_name.constData(), 0600), 0);
+    }
+    const bool onto_loop = answer.endsWith("loop.bin");
+    if (onto_loop) {
+      ASSERT_EQ(symlink("loop-2.bin", answer_name.constData()), 0);
+      ASSERT_EQ(symlink("loop.bin", QFile::encodeName(s.Path("loop-2.bin")).constData()), 0);
     }
     Ui_Recorder ui;
     ui.Allow_Any_Messages();
@@ -349,7 +356,10 @@ TEST(SettingsFileSave, AFailedSaveSaysSoAndLeavesTheOldFile) {
     EXPECT_EQ(QDir(s.dir.path()).entryList(QDir::Files), QStringList{"old.bin"});
     struct stat still {};
     if (onto_pipe) {
-      EXPECT_TRUE(lstat(pipe.constData(), &still) == 0 && S_ISFIFO(still.st_mode)) << "the pipe is gone";
+      EXPECT_TRUE(lstat(answer_name.constData(), &still) == 0 && S_ISFIFO(still.st_mode)) << "the pipe is gone";
+    }
+    if (onto_loop) {
+      EXPECT_TRUE(lstat(answer_name.constData(), &still) == 0 && S_ISLNK(still.st_mode)) << "the link is gone";
     }
   }
 }
