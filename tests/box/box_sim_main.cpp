@@ -72,7 +72,7 @@ class Com_Mapping {
     if (!mapped_) return;
     mapped_ = false;
     if (registry_.User_Value(name_) != device_) return;
-    const bool restored = before_ ? registry_.Save_Reg_String(name_, *before_) : registry_.Remove_Reg_Value(name_);
+    const bool restored = before_ ? registry_.Put_User_Value(name_, *before_) : registry_.Remove_Reg_Value(name_);
     if (!restored) {
       std::fprintf(stderr, "orx-box-sim: cannot put back %s in %s\n", qPrintable(name_),
                    qPrintable(registry_.User_File()));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -12,6 +13,7 @@
 
 #include <csignal>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "platform/registry.h"
@@ -31,6 +33,12 @@ Values Read_Values(const QString& file) {
 // One run of the simulator in a home of its own.
 struct Sim_Run {
   QString Settings_File() const { return home.path() + "/.config/MUR/ORX Software.conf"; }
+
+  // The settings file as it is on disk.
+  std::string Bytes() const {
+    QFile file(Settings_File());
+    return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
+  }
 
   void Write(const Values& values) {
     QSettings s(Settings_File(), QSettings::IniFormat);
@@ -95,13 +103,22 @@ TEST(BoxSimProgram, PutsTheUsersSettingsBackHoweverItEnds) {
   } endings[] = {
       {"SIGINT", SIGINT}, {"SIGTERM", SIGTERM}, {"SIGHUP", SIGHUP}, {"SIGPIPE", SIGPIPE}, {"line dropped", 0},
   };
+  const struct {
+    const char* what;
+    std::optional<std::string> value;  // none: no entry
+  } earlier[] = {
+      {"COM 1 not mapped", std::nullopt},
+      {"COM 1 mapped before", "/dev/ttyUSB0"},
+      {"COM 1 empty before", ""},
+  };
   for (const auto& ending : endings) {
-    for (const bool mapped_before : {false, true}) {
-      SCOPED_TRACE(std::string(ending.what) + (mapped_before ? ", COM 1 mapped before" : ", COM 1 not mapped"));
+    for (const auto& com1 : earlier) {
+      SCOPED_TRACE(std::string(ending.what) + ", " + com1.what);
       Sim_Run run;
       Values before = unrelated;
-      if (mapped_before) before["Comm_Ports/COM1"] = "/dev/ttyUSB0";
+      if (com1.value) before["Comm_Ports/COM1"] = *com1.value;
       run.Write(before);
+      const std::string bytes = run.Bytes();
 
       const QString device = run.Start(ending.signal ? QStringList{} : QStringList{"--drop-line"});
       ASSERT_FALSE(device.isEmpty());
@@ -120,6 +137,7 @@ TEST(BoxSimProgram, PutsTheUsersSettingsBackHoweverItEnds) {
         EXPECT_EQ(run.sim.exitCode(), 1);
       }
       EXPECT_EQ(Read_Values(run.Settings_File()), before);
+      EXPECT_EQ(run.Bytes(), bytes);
       EXPECT_EQ(run.sim.readAllStandardError(), QByteArray());
     }
   }
