@@ -16,6 +16,7 @@
 #include <optional>
 
 #include "box/box_sim.h"
+#include "platform/port_map.h"
 #include "platform/registry.h"
 
 namespace {
@@ -100,10 +101,35 @@ int Run(int argc, char** argv, int& stop_signal) {
   const QCommandLineOption refuse("refuse", "Refuse remote access.");
   const QCommandLineOption slow("slow", "Send at the real speed of the line.");
   const QCommandLineOption drop("drop-line", "Drop the line half-way through an upload or a download, and end.");
-  const QCommandLineOption map_com("map-com",
-                                   "Write Comm_Ports/COM<n> = the device into the user's settings while it runs.", "n");
+  const QCommandLineOption map_com(
+      "map-com",
+      QStringLiteral("Write Comm_Ports/COM<n> = the device into the user's settings while it runs (n: %1 to %2).")
+          .arg(First_Port_Number)
+          .arg(Last_Port_Number),
+      "n");
   cli.addOptions({family, release, image, baud, refuse, slow, drop, map_com});
   cli.process(app);
+
+  // Numbers are checked before anything else, so a wrong one starts nothing.
+  int com_number = 0;
+  if (cli.isSet(map_com)) {
+    bool ok = false;
+    com_number = cli.value(map_com).toInt(&ok);
+    if (!ok || com_number < First_Port_Number || com_number > Last_Port_Number) {
+      std::fprintf(stderr, "orx-box-sim: cannot map COM %s: not a number from %d to %d\n",
+                   qPrintable(cli.value(map_com)), First_Port_Number, Last_Port_Number);
+      return 1;
+    }
+  }
+  int fixed_baud = 0;
+  if (cli.isSet(baud)) {
+    bool ok = false;
+    fixed_baud = cli.value(baud).toInt(&ok);
+    if (!ok || fixed_baud <= 0) {
+      std::fprintf(stderr, "orx-box-sim: %s is not a baud rate\n", qPrintable(cli.value(baud)));
+      return 1;
+    }
+  }
 
   if (!Catch_Stop_Signals()) {
     std::fprintf(stderr, "orx-box-sim: cannot catch signals\n");
@@ -137,7 +163,7 @@ int Run(int argc, char** argv, int& stop_signal) {
     }
     box.Set_Image(joined);
   }
-  if (cli.isSet(baud)) box.Set_Fixed_Baud(cli.value(baud).toInt());
+  box.Set_Fixed_Baud(fixed_baud);
   box.Set_Refuse_Access(cli.isSet(refuse));
   box.Faults().slow_line = cli.isSet(slow);
   box.Faults().drop_line = cli.isSet(drop);
@@ -152,12 +178,11 @@ int Run(int argc, char** argv, int& stop_signal) {
   // Put back when Run returns, whichever way it ends.
   std::optional<Com_Mapping> mapping;
   if (cli.isSet(map_com)) {
-    const int n = cli.value(map_com).toInt();
-    if (n < 1 || n > 16 || !mapping.emplace(n).Map(box.Device_Path())) {
-      std::fprintf(stderr, "orx-box-sim: cannot map COM %s\n", qPrintable(cli.value(map_com)));
+    if (!mapping.emplace(com_number).Map(box.Device_Path())) {
+      std::fprintf(stderr, "orx-box-sim: cannot map COM %d\n", com_number);
       return 1;
     }
-    out << "mapped as COM " << n << " in " << mapping->Settings().User_File() << Qt::endl;
+    out << "mapped as COM " << com_number << " in " << mapping->Settings().User_File() << Qt::endl;
   }
   QObject::connect(&box, &Box_Sim::Access_Changed,
                    [&](bool granted) { out << (granted ? "access granted" : "access ended") << Qt::endl; });

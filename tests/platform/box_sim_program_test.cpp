@@ -47,14 +47,19 @@ struct Sim_Run {
     ASSERT_EQ(s.status(), QSettings::NoError);
   }
 
-  // Starts the simulator mapping COM 1 and waits until it says so; the
-  // device path it gives.
-  QString Start(const QStringList& more = {}) {
+  // Starts a simulator in this home.
+  void Launch(QProcess& process, const QStringList& arguments) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("HOME", home.path());
     env.insert("XDG_CONFIG_HOME", home.path() + "/.config");
-    sim.setProcessEnvironment(env);
-    sim.start(ORX_BOX_SIM_PROGRAM, QStringList{"--map-com", "1"} + more);
+    process.setProcessEnvironment(env);
+    process.start(ORX_BOX_SIM_PROGRAM, arguments);
+  }
+
+  // Starts the simulator mapping COM 1 and waits until it says so; the
+  // device path it gives.
+  QString Start(const QStringList& more = {}) {
+    Launch(sim, QStringList{"--map-com", "1"} + more);
     const QStringList lines = Read_Lines(2);
     EXPECT_EQ(lines.size(), 2) << sim.readAllStandardError().toStdString();
     if (lines.size() != 2) return QString();
@@ -151,6 +156,48 @@ TEST(BoxSimProgram, LeavesAMappingTheUserChangedMeanwhile) {
   ASSERT_EQ(::kill(static_cast<pid_t>(run.sim.processId()), SIGTERM), 0);
   ASSERT_TRUE(run.sim.waitForFinished(3000));
   EXPECT_EQ(Read_Values(run.Settings_File()), (Values{{"Version", "V1400"}, {"Comm_Ports/COM1", "/dev/ttyUSB1"}}));
+}
+
+// A number it cannot use starts nothing: no device, no change to the
+// settings, only the reason.
+TEST(BoxSimProgram, RefusesABadNumberBeforeTheBoxStarts) {
+  const QStringList bad[] = {
+      {"--map-com", "0"},
+      {"--map-com", "17"},
+      {"--map-com", "abc"},
+      {"--map-com", "1", "--baud", "abc"},
+      {"--map-com", "1", "--baud", "0"},
+  };
+  for (const QStringList& arguments : bad) {
+    SCOPED_TRACE(arguments.join(' ').toStdString());
+    Sim_Run run;
+    run.Write({{"Version", "V1400"}, {"Comm_Ports/COM1", "/dev/ttyUSB0"}});
+    const std::string bytes = run.Bytes();
+    run.Launch(run.sim, arguments);
+    if (!run.sim.waitForFinished(3000)) {
+      ADD_FAILURE() << "the simulator runs";
+      run.sim.kill();
+      run.sim.waitForFinished();
+      continue;
+    }
+    EXPECT_EQ(run.sim.exitStatus(), QProcess::NormalExit);
+    EXPECT_NE(run.sim.exitCode(), 0);
+    EXPECT_EQ(run.sim.readAllStandardOutput().toStdString(), "");
+    const QString error = QString::fromLocal8Bit(run.sim.readAllStandardError());
+    EXPECT_TRUE(error.startsWith("orx-box-sim: ") && error.contains(arguments.last())) << error.toStdString();
+    EXPECT_EQ(run.Bytes(), bytes);
+  }
+}
+
+TEST(BoxSimProgram, HelpGivesTheRangeOfPortNumbers) {
+  QProcess sim;
+  sim.start(ORX_BOX_SIM_PROGRAM, {"--help"});
+  ASSERT_TRUE(sim.waitForFinished(3000));
+  const QString help = QString::fromLocal8Bit(sim.readAllStandardOutput());
+  const qsizetype at = help.indexOf("--map-com");
+  ASSERT_GE(at, 0) << help.toStdString();
+  const QString option = help.mid(at, help.indexOf("\n  -", at) - at).simplified();
+  EXPECT_TRUE(option.contains("1 to 16")) << option.toStdString();
 }
 
 }  // namespace
