@@ -60,11 +60,17 @@ class Com_Mapping {
   Com_Mapping& operator=(const Com_Mapping&) = delete;
   ~Com_Mapping() { Restore(); }
 
-  bool Map(const QString& device) {
+  // False, with the reason in `why`, when the mapping is not made.
+  bool Map(const QString& device, QString& why) {
     before_ = registry_.User_Value(name_);
+    // A write that failed changed nothing, so there is nothing to put back.
+    if (!registry_.Save_Reg_String(name_, device)) {
+      why = QStringLiteral("%1 cannot be written").arg(registry_.User_File());
+      return false;
+    }
     device_ = device;
     mapped_ = true;
-    return registry_.Save_Reg_String(name_, device);
+    return true;
   }
   const Registry& Settings() const { return registry_; }
 
@@ -173,17 +179,17 @@ int Run(int argc, char** argv, int& stop_signal) {
     std::fprintf(stderr, "orx-box-sim: %s\n", qPrintable(box.Error()));
     return 1;
   }
-  QTextStream out(stdout);
-  out << box.Device_Path() << Qt::endl;
   // Put back when Run returns, whichever way it ends.
   std::optional<Com_Mapping> mapping;
-  if (cli.isSet(map_com)) {
-    if (!mapping.emplace(com_number).Map(box.Device_Path())) {
-      std::fprintf(stderr, "orx-box-sim: cannot map COM %d\n", com_number);
-      return 1;
-    }
-    out << "mapped as COM " << com_number << " in " << mapping->Settings().User_File() << Qt::endl;
+  QString why;
+  if (cli.isSet(map_com) && !mapping.emplace(com_number).Map(box.Device_Path(), why)) {
+    std::fprintf(stderr, "orx-box-sim: cannot map COM %d: %s\n", com_number, qPrintable(why));
+    return 1;
   }
+  // Only now, so a refused mapping prints nothing.
+  QTextStream out(stdout);
+  out << box.Device_Path() << Qt::endl;
+  if (mapping) out << "mapped as COM " << com_number << " in " << mapping->Settings().User_File() << Qt::endl;
   QObject::connect(&box, &Box_Sim::Access_Changed,
                    [&](bool granted) { out << (granted ? "access granted" : "access ended") << Qt::endl; });
   QObject::connect(&box, &Box_Sim::Command_Received, [&](const QString& command) {

@@ -4,11 +4,15 @@
 
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 
 #include <fcntl.h>
+#include <grp.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -198,6 +202,51 @@ TEST(BoxSimProgram, HelpGivesTheRangeOfPortNumbers) {
   ASSERT_GE(at, 0) << help.toStdString();
   const QString option = help.mid(at, help.indexOf("\n  -", at) - at).simplified();
   EXPECT_TRUE(option.contains("1 to 16")) << option.toStdString();
+}
+
+// Root may write any file, so the simulator runs as an unprivileged user
+// who owns the home but may not write the settings file, or its folder.
+TEST(BoxSimProgram, ASettingsFileTheUserMayNotWriteGetsTheRefusalAlone) {
+  const struct {
+    const char* what;
+    mode_t file_mode, folder_mode;
+  } cases[] = {
+      {"file read-only", 0444, 0755},
+      {"folder read-only", 0644, 0555},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Sim_Run run;
+    run.Write({{"Version", "V1400"}, {"Comm_Ports/COM1", "/dev/ttyUSB0"}});
+    const std::string bytes = run.Bytes();
+    const QString file = run.Settings_File();
+    const QString folder = QFileInfo(file).path();
+    const bool as_root = ::geteuid() == 0;
+    constexpr uid_t nobody = 65534;
+    constexpr gid_t nogroup = 65534;
+    if (as_root) {
+      for (const QString& path : {run.home.path(), run.home.path() + "/.config", folder, file}) {
+        ASSERT_EQ(::chown(path.toLocal8Bit().constData(), nobody, nogroup), 0) << path.toStdString();
+      }
+      run.sim.setChildProcessModifier([] {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(nogroup) != 0 || ::setuid(nobody) != 0) ::_exit(100);
+      });
+    }
+    ASSERT_EQ(::chmod(file.toLocal8Bit().constData(), c.file_mode), 0);
+    ASSERT_EQ(::chmod(folder.toLocal8Bit().constData(), c.folder_mode), 0);
+    const auto writable_again = qScopeGuard([&] { ::chmod(folder.toLocal8Bit().constData(), 0755); });
+
+    run.Launch(run.sim, {"--map-com", "1"});
+    ASSERT_TRUE(run.sim.waitForFinished(3000));
+    if (as_root && run.sim.exitCode() == 100) GTEST_SKIP() << "cannot become an unprivileged user";
+    EXPECT_EQ(run.sim.exitStatus(), QProcess::NormalExit);
+    EXPECT_NE(run.sim.exitCode(), 0);
+    EXPECT_EQ(run.sim.readAllStandardOutput().toStdString(), "");
+    const QString error = QString::fromLocal8Bit(run.sim.readAllStandardError());
+    EXPECT_TRUE(error.startsWith("orx-box-sim: cannot map COM 1: ") && error.contains(file) && error.count('\n') == 1)
+        << error.toStdString();
+    EXPECT_EQ(run.Bytes(), bytes);
+  }
 }
 
 }  // namespace
