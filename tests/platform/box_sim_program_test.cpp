@@ -26,9 +26,14 @@ namespace {
 
 using Values = std::map<std::string, std::string>;
 
-// Every value of a settings file.
+// Every value of a settings file, read through a copy under a new name:
+// QSettings takes a file it has read before as unchanged while its size and
+// time stamp (to the millisecond) are, and a value put back may keep both.
 Values Read_Values(const QString& file) {
-  const QSettings s(file, QSettings::IniFormat);
+  const QTemporaryDir copy_folder;
+  const QString copy = copy_folder.filePath("copy.conf");
+  QFile::copy(file, copy);
+  const QSettings s(copy, QSettings::IniFormat);
   Values values;
   for (const QString& key : s.allKeys()) values[key.toStdString()] = s.value(key).toString().toStdString();
   return values;
