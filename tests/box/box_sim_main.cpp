@@ -4,6 +4,8 @@
 // number it maps in the user's settings (--map-com) is put back as it was
 // when it ends.
 #include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -12,7 +14,9 @@
 #include <QTextStream>
 #include <cerrno>
 #include <csignal>
+#include <cstddef>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 
 #include "box/box_sim.h"
@@ -49,6 +53,58 @@ bool Catch_Stop_Signals() {
   return true;
 }
 
+// While a simulator maps its device, it holds an abstract socket named after
+// that device. A value naming a device so held is another simulator's; any
+// other (a real port, another program's pseudo-terminal, the device of a
+// simulator that was killed) is the user's. The kernel drops the name however
+// the process ends, and checking it opens no device.
+class Device_Claim {
+ public:
+  Device_Claim() = default;
+  Device_Claim(const Device_Claim&) = delete;
+  Device_Claim& operator=(const Device_Claim&) = delete;
+  ~Device_Claim() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+
+  // False (errno set) when the name cannot be held.
+  bool Take(const QString& device) {
+    sockaddr_un address{};
+    const socklen_t length = Address(device, address);
+    if (length == 0) {
+      errno = ENAMETOOLONG;
+      return false;
+    }
+    fd_ = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    return fd_ >= 0 && ::bind(fd_, reinterpret_cast<const sockaddr*>(&address), length) == 0;
+  }
+
+  // A datagram socket connects only to a name that is bound.
+  static bool Is_Held(const QString& device) {
+    sockaddr_un address{};
+    const socklen_t length = Address(device, address);
+    if (length == 0) return false;
+    const int fd = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) return false;
+    const bool held = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), length) == 0;
+    ::close(fd);
+    return held;
+  }
+
+ private:
+  // The name starts with a zero byte, which keeps it out of the file system;
+  // 0 when the device's path is too long for it.
+  static socklen_t Address(const QString& device, sockaddr_un& address) {
+    const QByteArray name = "orx-box-sim " + device.toLocal8Bit();
+    if (name.size() >= static_cast<qsizetype>(sizeof address.sun_path)) return 0;
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path + 1, name.constData(), static_cast<std::size_t>(name.size()));
+    return static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + static_cast<std::size_t>(name.size()));
+  }
+
+  int fd_ = -1;
+};
+
 // "Comm_Ports/COM<n>" naming the simulator's device while it runs. What the
 // user's file held before (a value or no entry) comes back when this ends,
 // unless the entry no longer names the device: then the user has changed it
@@ -60,9 +116,21 @@ class Com_Mapping {
   Com_Mapping& operator=(const Com_Mapping&) = delete;
   ~Com_Mapping() { Restore(); }
 
+  // Why the number cannot be mapped as the file stands; empty when it can.
+  // Checked before the box starts and again when mapping.
+  QString Refusal() const { return Refusal(registry_.User_Value(name_)); }
+
   // False, with the reason in `why`, when the mapping is not made.
   bool Map(const QString& device, QString& why) {
     before_ = registry_.User_Value(name_);
+    why = Refusal(before_);
+    if (!why.isEmpty()) return false;
+    // Held before the entry names the device, so no other simulator can see
+    // the entry without the claim.
+    if (!claim_.Take(device)) {
+      why = QStringLiteral("cannot claim %1: %2").arg(device, QString::fromLocal8Bit(std::strerror(errno)));
+      return false;
+    }
     // A write that failed changed nothing, so there is nothing to put back.
     if (!registry_.Save_Reg_String(name_, device)) {
       why = QStringLiteral("%1 cannot be written").arg(registry_.User_File());
@@ -75,6 +143,15 @@ class Com_Mapping {
   const Registry& Settings() const { return registry_; }
 
  private:
+  // Mapping over another simulator's device would put that device back when
+  // this one ends: the user's value would be lost if that simulator ended
+  // first.
+  static QString Refusal(const std::optional<QString>& value) {
+    if (value && Device_Claim::Is_Held(*value))
+      return QStringLiteral("it is mapped to %1, the pseudo-terminal of another simulator").arg(*value);
+    return QString();
+  }
+
   void Restore() {
     if (!mapped_) return;
     mapped_ = false;
@@ -91,6 +168,7 @@ class Com_Mapping {
   QString device_;
   std::optional<QString> before_;
   bool mapped_ = false;
+  Device_Claim claim_;  // given up only once the entry is back
 };
 
 // The simulator; `stop_signal` tells which signal ended it (0: none).
@@ -175,17 +253,21 @@ int Run(int argc, char** argv, int& stop_signal) {
   box.Faults().drop_line = cli.isSet(drop);
   box.Set_Access_Request(Registry().Access_Request());
 
+  // Put back when Run returns, whichever way it ends, and before the box
+  // gives up its device.
+  std::optional<Com_Mapping> mapping;
+  const auto refuse_mapping = [&](const QString& why) {
+    std::fprintf(stderr, "orx-box-sim: cannot map COM %d: %s\n", com_number, qPrintable(why));
+    return 1;
+  };
+  if (cli.isSet(map_com)) {
+    if (const QString why = mapping.emplace(com_number).Refusal(); !why.isEmpty()) return refuse_mapping(why);
+  }
   if (!box.Start()) {
     std::fprintf(stderr, "orx-box-sim: %s\n", qPrintable(box.Error()));
     return 1;
   }
-  // Put back when Run returns, whichever way it ends.
-  std::optional<Com_Mapping> mapping;
-  QString why;
-  if (cli.isSet(map_com) && !mapping.emplace(com_number).Map(box.Device_Path(), why)) {
-    std::fprintf(stderr, "orx-box-sim: cannot map COM %d: %s\n", com_number, qPrintable(why));
-    return 1;
-  }
+  if (QString why; mapping && !mapping->Map(box.Device_Path(), why)) return refuse_mapping(why);
   // Only now, so a refused mapping prints nothing.
   QTextStream out(stdout);
   out << box.Device_Path() << Qt::endl;

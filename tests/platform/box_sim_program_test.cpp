@@ -20,6 +20,7 @@
 #include <optional>
 #include <string>
 
+#include "box/pty_pair.h"
 #include "platform/registry.h"
 
 namespace {
@@ -117,6 +118,9 @@ TEST(BoxSimProgram, PutsTheUsersSettingsBackHoweverItEnds) {
   } endings[] = {
       {"SIGINT", SIGINT}, {"SIGTERM", SIGTERM}, {"SIGHUP", SIGHUP}, {"SIGPIPE", SIGPIPE}, {"line dropped", 0},
   };
+  // A pseudo-terminal that another program holds, as a user may map one.
+  Pty_Pair other_program;
+  ASSERT_TRUE(other_program.Open()) << other_program.Error().toStdString();
   const struct {
     const char* what;
     std::optional<std::string> value;  // none: no entry
@@ -124,6 +128,7 @@ TEST(BoxSimProgram, PutsTheUsersSettingsBackHoweverItEnds) {
       {"COM 1 not mapped", std::nullopt},
       {"COM 1 mapped before", "/dev/ttyUSB0"},
       {"COM 1 empty before", ""},
+      {"COM 1 mapped to another program's pseudo-terminal", other_program.Slave_Path().toStdString()},
   };
   for (const auto& ending : endings) {
     for (const auto& com1 : earlier) {
@@ -165,6 +170,35 @@ TEST(BoxSimProgram, LeavesAMappingTheUserChangedMeanwhile) {
   ASSERT_EQ(::kill(static_cast<pid_t>(run.sim.processId()), SIGTERM), 0);
   ASSERT_TRUE(run.sim.waitForFinished(3000));
   EXPECT_EQ(Read_Values(run.Settings_File()), (Values{{"Version", "V1400"}, {"Comm_Ports/COM1", "/dev/ttyUSB1"}}));
+}
+
+// The second would put the first's device back when it ends, so the
+// user's value would be lost if the first ended before it.
+TEST(BoxSimProgram, ASecondSimulatorOnTheSameNumberRefusesToMap) {
+  for (const bool mapped_before : {false, true}) {
+    SCOPED_TRACE(mapped_before ? "COM 1 mapped before" : "COM 1 not mapped");
+    Sim_Run run;
+    Values before = {{"Version", "V1400"}};
+    if (mapped_before) before["Comm_Ports/COM1"] = "/dev/ttyUSB0";
+    run.Write(before);
+    const QString device = run.Start();
+    ASSERT_FALSE(device.isEmpty());
+    const std::string mapped = run.Bytes();
+
+    QProcess second;
+    run.Launch(second, {"--map-com", "1"});
+    ASSERT_TRUE(second.waitForFinished(3000));
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_NE(second.exitCode(), 0);
+    EXPECT_EQ(second.readAllStandardOutput().toStdString(), "");
+    const QString error = QString::fromLocal8Bit(second.readAllStandardError());
+    EXPECT_TRUE(error.startsWith("orx-box-sim: cannot map COM 1: ") && error.contains(device)) << error.toStdString();
+    EXPECT_EQ(run.Bytes(), mapped);
+
+    ASSERT_EQ(::kill(static_cast<pid_t>(run.sim.processId()), SIGTERM), 0);
+    ASSERT_TRUE(run.sim.waitForFinished(3000));
+    EXPECT_EQ(Read_Values(run.Settings_File()), before);
+  }
 }
 
 // A number it cannot use starts nothing: no device, no change to the
