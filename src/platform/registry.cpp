@@ -47,11 +47,7 @@ QString Registry::Get_Reg_Value(const QString& name) const {
 }
 
 bool Registry::Save_Reg_String(const QString& name, const QString& value) {
-  if (name.isEmpty() || user_file_.isEmpty()) return false;
-  QSettings s(user_file_, QSettings::IniFormat);
-  s.setValue(name, value.isEmpty() ? QStringLiteral(" ") : value);
-  s.sync();
-  return s.status() == QSettings::NoError;
+  return Put_User_Value(name, value.isEmpty() ? QStringLiteral(" ") : value);
 }
 
 std::optional<QString> Registry::User_Value(const QString& name) const {
@@ -59,6 +55,14 @@ std::optional<QString> Registry::User_Value(const QString& name) const {
   const QSettings s(user_file_, QSettings::IniFormat);
   if (!s.contains(name)) return std::nullopt;
   return As_Text(s.value(name));
+}
+
+bool Registry::Put_User_Value(const QString& name, const QString& value) {
+  if (name.isEmpty() || user_file_.isEmpty()) return false;
+  QSettings s(user_file_, QSettings::IniFormat);
+  s.setValue(name, value);
+  s.sync();
+  return s.status() == QSettings::NoError;
 }
 
 bool Registry::Remove_Reg_Value(const QString& name) {

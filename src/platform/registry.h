@@ -28,6 +28,10 @@ class Registry {
   // The value in the user's file alone, whatever its length; none when that
   // file has no entry (the system's may still have one).
   std::optional<QString> User_Value(const QString& name) const;
+  // Writes one value to the user's file as it is, an empty one too, so what
+  // User_Value gave can be put back. False when the write did not reach the
+  // disk.
+  bool Put_User_Value(const QString& name, const QString& value);
   // Takes one value out of the user's file, so the system's shows again.
   // False when the change did not reach the disk.
   bool Remove_Reg_Value(const QString& name);

@@ -4,6 +4,8 @@
 // number it maps in the user's settings (--map-com) is put back as it was
 // when it ends.
 #include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -12,10 +14,13 @@
 #include <QTextStream>
 #include <cerrno>
 #include <csignal>
+#include <cstddef>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 
 #include "box/box_sim.h"
+#include "platform/port_map.h"
 #include "platform/registry.h"
 
 namespace {
@@ -48,6 +53,58 @@ bool Catch_Stop_Signals() {
   return true;
 }
 
+// While a simulator maps its device, it holds an abstract socket named after
+// that device. A value naming a device so held is another simulator's; any
+// other (a real port, another program's pseudo-terminal, the device of a
+// simulator that was killed) is the user's. The kernel drops the name however
+// the process ends, and checking it opens no device.
+class Device_Claim {
+ public:
+  Device_Claim() = default;
+  Device_Claim(const Device_Claim&) = delete;
+  Device_Claim& operator=(const Device_Claim&) = delete;
+  ~Device_Claim() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+
+  // False (errno set) when the name cannot be held.
+  bool Take(const QString& device) {
+    sockaddr_un address{};
+    const socklen_t length = Address(device, address);
+    if (length == 0) {
+      errno = ENAMETOOLONG;
+      return false;
+    }
+    fd_ = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    return fd_ >= 0 && ::bind(fd_, reinterpret_cast<const sockaddr*>(&address), length) == 0;
+  }
+
+  // A datagram socket connects only to a name that is bound.
+  static bool Is_Held(const QString& device) {
+    sockaddr_un address{};
+    const socklen_t length = Address(device, address);
+    if (length == 0) return false;
+    const int fd = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) return false;
+    const bool held = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), length) == 0;
+    ::close(fd);
+    return held;
+  }
+
+ private:
+  // The name starts with a zero byte, which keeps it out of the file system;
+  // 0 when the device's path is too long for it.
+  static socklen_t Address(const QString& device, sockaddr_un& address) {
+    const QByteArray name = "orx-box-sim " + device.toLocal8Bit();
+    if (name.size() >= static_cast<qsizetype>(sizeof address.sun_path)) return 0;
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path + 1, name.constData(), static_cast<std::size_t>(name.size()));
+    return static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + static_cast<std::size_t>(name.size()));
+  }
+
+  int fd_ = -1;
+};
+
 // "Comm_Ports/COM<n>" naming the simulator's device while it runs. What the
 // user's file held before (a value or no entry) comes back when this ends,
 // unless the entry no longer names the device: then the user has changed it
@@ -59,20 +116,47 @@ class Com_Mapping {
   Com_Mapping& operator=(const Com_Mapping&) = delete;
   ~Com_Mapping() { Restore(); }
 
-  bool Map(const QString& device) {
+  // Why the number cannot be mapped as the file stands; empty when it can.
+  // Checked before the box starts and again when mapping.
+  QString Refusal() const { return Refusal(registry_.User_Value(name_)); }
+
+  // False, with the reason in `why`, when the mapping is not made.
+  bool Map(const QString& device, QString& why) {
     before_ = registry_.User_Value(name_);
+    why = Refusal(before_);
+    if (!why.isEmpty()) return false;
+    // Held before the entry names the device, so no other simulator can see
+    // the entry without the claim.
+    if (!claim_.Take(device)) {
+      why = QStringLiteral("cannot claim %1: %2").arg(device, QString::fromLocal8Bit(std::strerror(errno)));
+      return false;
+    }
+    // A write that failed changed nothing, so there is nothing to put back.
+    if (!registry_.Save_Reg_String(name_, device)) {
+      why = QStringLiteral("%1 cannot be written").arg(registry_.User_File());
+      return false;
+    }
     device_ = device;
     mapped_ = true;
-    return registry_.Save_Reg_String(name_, device);
+    return true;
   }
   const Registry& Settings() const { return registry_; }
 
  private:
+  // Mapping over another simulator's device would put that device back when
+  // this one ends: the user's value would be lost if that simulator ended
+  // first.
+  static QString Refusal(const std::optional<QString>& value) {
+    if (value && Device_Claim::Is_Held(*value))
+      return QStringLiteral("it is mapped to %1, the pseudo-terminal of another simulator").arg(*value);
+    return QString();
+  }
+
   void Restore() {
     if (!mapped_) return;
     mapped_ = false;
     if (registry_.User_Value(name_) != device_) return;
-    const bool restored = before_ ? registry_.Save_Reg_String(name_, *before_) : registry_.Remove_Reg_Value(name_);
+    const bool restored = before_ ? registry_.Put_User_Value(name_, *before_) : registry_.Remove_Reg_Value(name_);
     if (!restored) {
       std::fprintf(stderr, "orx-box-sim: cannot put back %s in %s\n", qPrintable(name_),
                    qPrintable(registry_.User_File()));
@@ -84,6 +168,7 @@ class Com_Mapping {
   QString device_;
   std::optional<QString> before_;
   bool mapped_ = false;
+  Device_Claim claim_;  // given up only once the entry is back
 };
 
 // The simulator; `stop_signal` tells which signal ended it (0: none).
@@ -100,10 +185,35 @@ int Run(int argc, char** argv, int& stop_signal) {
   const QCommandLineOption refuse("refuse", "Refuse remote access.");
   const QCommandLineOption slow("slow", "Send at the real speed of the line.");
   const QCommandLineOption drop("drop-line", "Drop the line half-way through an upload or a download, and end.");
-  const QCommandLineOption map_com("map-com",
-                                   "Write Comm_Ports/COM<n> = the device into the user's settings while it runs.", "n");
+  const QCommandLineOption map_com(
+      "map-com",
+      QStringLiteral("Write Comm_Ports/COM<n> = the device into the user's settings while it runs (n: %1 to %2).")
+          .arg(First_Port_Number)
+          .arg(Last_Port_Number),
+      "n");
   cli.addOptions({family, release, image, baud, refuse, slow, drop, map_com});
   cli.process(app);
+
+  // Numbers are checked before anything else, so a wrong one starts nothing.
+  int com_number = 0;
+  if (cli.isSet(map_com)) {
+    bool ok = false;
+    com_number = cli.value(map_com).toInt(&ok);
+    if (!ok || com_number < First_Port_Number || com_number > Last_Port_Number) {
+      std::fprintf(stderr, "orx-box-sim: cannot map COM %s: not a number from %d to %d\n",
+                   qPrintable(cli.value(map_com)), First_Port_Number, Last_Port_Number);
+      return 1;
+    }
+  }
+  int fixed_baud = 0;
+  if (cli.isSet(baud)) {
+    bool ok = false;
+    fixed_baud = cli.value(baud).toInt(&ok);
+    if (!ok || fixed_baud <= 0) {
+      std::fprintf(stderr, "orx-box-sim: %s is not a baud rate\n", qPrintable(cli.value(baud)));
+      return 1;
+    }
+  }
 
   if (!Catch_Stop_Signals()) {
     std::fprintf(stderr, "orx-box-sim: cannot catch signals\n");
@@ -137,28 +247,31 @@ int Run(int argc, char** argv, int& stop_signal) {
     }
     box.Set_Image(joined);
   }
-  if (cli.isSet(baud)) box.Set_Fixed_Baud(cli.value(baud).toInt());
+  box.Set_Fixed_Baud(fixed_baud);
   box.Set_Refuse_Access(cli.isSet(refuse));
   box.Faults().slow_line = cli.isSet(slow);
   box.Faults().drop_line = cli.isSet(drop);
   box.Set_Access_Request(Registry().Access_Request());
 
+  // Put back when Run returns, whichever way it ends, and before the box
+  // gives up its device.
+  std::optional<Com_Mapping> mapping;
+  const auto refuse_mapping = [&](const QString& why) {
+    std::fprintf(stderr, "orx-box-sim: cannot map COM %d: %s\n", com_number, qPrintable(why));
+    return 1;
+  };
+  if (cli.isSet(map_com)) {
+    if (const QString why = mapping.emplace(com_number).Refusal(); !why.isEmpty()) return refuse_mapping(why);
+  }
   if (!box.Start()) {
     std::fprintf(stderr, "orx-box-sim: %s\n", qPrintable(box.Error()));
     return 1;
   }
+  if (QString why; mapping && !mapping->Map(box.Device_Path(), why)) return refuse_mapping(why);
+  // Only now, so a refused mapping prints nothing.
   QTextStream out(stdout);
   out << box.Device_Path() << Qt::endl;
-  // Put back when Run returns, whichever way it ends.
-  std::optional<Com_Mapping> mapping;
-  if (cli.isSet(map_com)) {
-    const int n = cli.value(map_com).toInt();
-    if (n < 1 || n > 16 || !mapping.emplace(n).Map(box.Device_Path())) {
-      std::fprintf(stderr, "orx-box-sim: cannot map COM %s\n", qPrintable(cli.value(map_com)));
-      return 1;
-    }
-    out << "mapped as COM " << n << " in " << mapping->Settings().User_File() << Qt::endl;
-  }
+  if (mapping) out << "mapped as COM " << com_number << " in " << mapping->Settings().User_File() << Qt::endl;
   QObject::connect(&box, &Box_Sim::Access_Changed,
                    [&](bool granted) { out << (granted ? "access granted" : "access ended") << Qt::endl; });
   QObject::connect(&box, &Box_Sim::Command_Received, [&](const QString& command) {

@@ -3,26 +3,38 @@
 #include <gtest/gtest.h>
 
 #include <QDeadlineTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 
 #include <fcntl.h>
+#include <grp.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <map>
+#include <optional>
 #include <string>
 
+#include "box/pty_pair.h"
 #include "platform/registry.h"
 
 namespace {
 
 using Values = std::map<std::string, std::string>;
 
-// Every value of a settings file.
+// Every value of a settings file, read through a copy under a new name:
+// QSettings takes a file it has read before as unchanged while its size and
+// time stamp (to the millisecond) are, and a value put back may keep both.
 Values Read_Values(const QString& file) {
-  const QSettings s(file, QSettings::IniFormat);
+  const QTemporaryDir copy_folder;
+  const QString copy = copy_folder.filePath("copy.conf");
+  QFile::copy(file, copy);
+  const QSettings s(copy, QSettings::IniFormat);
   Values values;
   for (const QString& key : s.allKeys()) values[key.toStdString()] = s.value(key).toString().toStdString();
   return values;
@@ -32,6 +44,12 @@ Values Read_Values(const QString& file) {
 struct Sim_Run {
   QString Settings_File() const { return home.path() + "/.config/MUR/ORX Software.conf"; }
 
+  // The settings file as it is on disk.
+  std::string Bytes() const {
+    QFile file(Settings_File());
+    return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
+  }
+
   void Write(const Values& values) {
     QSettings s(Settings_File(), QSettings::IniFormat);
     for (const auto& [key, value] : values) s.setValue(QString::fromStdString(key), QString::fromStdString(value));
@@ -39,14 +57,19 @@ struct Sim_Run {
     ASSERT_EQ(s.status(), QSettings::NoError);
   }
 
-  // Starts the simulator mapping COM 1 and waits until it says so; the
-  // device path it gives.
-  QString Start(const QStringList& more = {}) {
+  // Starts a simulator in this home.
+  void Launch(QProcess& process, const QStringList& arguments) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("HOME", home.path());
     env.insert("XDG_CONFIG_HOME", home.path() + "/.config");
-    sim.setProcessEnvironment(env);
-    sim.start(ORX_BOX_SIM_PROGRAM, QStringList{"--map-com", "1"} + more);
+    process.setProcessEnvironment(env);
+    process.start(ORX_BOX_SIM_PROGRAM, arguments);
+  }
+
+  // Starts the simulator mapping COM 1 and waits until it says so; the
+  // device path it gives.
+  QString Start(const QStringList& more = {}) {
+    Launch(sim, QStringList{"--map-com", "1"} + more);
     const QStringList lines = Read_Lines(2);
     EXPECT_EQ(lines.size(), 2) << sim.readAllStandardError().toStdString();
     if (lines.size() != 2) return QString();
@@ -95,13 +118,26 @@ TEST(BoxSimProgram, PutsTheUsersSettingsBackHoweverItEnds) {
   } endings[] = {
       {"SIGINT", SIGINT}, {"SIGTERM", SIGTERM}, {"SIGHUP", SIGHUP}, {"SIGPIPE", SIGPIPE}, {"line dropped", 0},
   };
+  // A pseudo-terminal that another program holds, as a user may map one.
+  Pty_Pair other_program;
+  ASSERT_TRUE(other_program.Open()) << other_program.Error().toStdString();
+  const struct {
+    const char* what;
+    std::optional<std::string> value;  // none: no entry
+  } earlier[] = {
+      {"COM 1 not mapped", std::nullopt},
+      {"COM 1 mapped before", "/dev/ttyUSB0"},
+      {"COM 1 empty before", ""},
+      {"COM 1 mapped to another program's pseudo-terminal", other_program.Slave_Path().toStdString()},
+  };
   for (const auto& ending : endings) {
-    for (const bool mapped_before : {false, true}) {
-      SCOPED_TRACE(std::string(ending.what) + (mapped_before ? ", COM 1 mapped before" : ", COM 1 not mapped"));
+    for (const auto& com1 : earlier) {
+      SCOPED_TRACE(std::string(ending.what) + ", " + com1.what);
       Sim_Run run;
       Values before = unrelated;
-      if (mapped_before) before["Comm_Ports/COM1"] = "/dev/ttyUSB0";
+      if (com1.value) before["Comm_Ports/COM1"] = *com1.value;
       run.Write(before);
+      const std::string bytes = run.Bytes();
 
       const QString device = run.Start(ending.signal ? QStringList{} : QStringList{"--drop-line"});
       ASSERT_FALSE(device.isEmpty());
@@ -120,6 +156,7 @@ TEST(BoxSimProgram, PutsTheUsersSettingsBackHoweverItEnds) {
         EXPECT_EQ(run.sim.exitCode(), 1);
       }
       EXPECT_EQ(Read_Values(run.Settings_File()), before);
+      EXPECT_EQ(run.Bytes(), bytes);
       EXPECT_EQ(run.sim.readAllStandardError(), QByteArray());
     }
   }
@@ -133,6 +170,122 @@ TEST(BoxSimProgram, LeavesAMappingTheUserChangedMeanwhile) {
   ASSERT_EQ(::kill(static_cast<pid_t>(run.sim.processId()), SIGTERM), 0);
   ASSERT_TRUE(run.sim.waitForFinished(3000));
   EXPECT_EQ(Read_Values(run.Settings_File()), (Values{{"Version", "V1400"}, {"Comm_Ports/COM1", "/dev/ttyUSB1"}}));
+}
+
+// The second would put the first's device back when it ends, so the
+// user's value would be lost if the first ended before it.
+TEST(BoxSimProgram, ASecondSimulatorOnTheSameNumberRefusesToMap) {
+  for (const bool mapped_before : {false, true}) {
+    SCOPED_TRACE(mapped_before ? "COM 1 mapped before" : "COM 1 not mapped");
+    Sim_Run run;
+    Values before = {{"Version", "V1400"}};
+    if (mapped_before) before["Comm_Ports/COM1"] = "/dev/ttyUSB0";
+    run.Write(before);
+    const QString device = run.Start();
+    ASSERT_FALSE(device.isEmpty());
+    const std::string mapped = run.Bytes();
+
+    QProcess second;
+    run.Launch(second, {"--map-com", "1"});
+    ASSERT_TRUE(second.waitForFinished(3000));
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_NE(second.exitCode(), 0);
+    EXPECT_EQ(second.readAllStandardOutput().toStdString(), "");
+    const QString error = QString::fromLocal8Bit(second.readAllStandardError());
+    EXPECT_TRUE(error.startsWith("orx-box-sim: cannot map COM 1: ") && error.contains(device)) << error.toStdString();
+    EXPECT_EQ(run.Bytes(), mapped);
+
+    ASSERT_EQ(::kill(static_cast<pid_t>(run.sim.processId()), SIGTERM), 0);
+    ASSERT_TRUE(run.sim.waitForFinished(3000));
+    EXPECT_EQ(Read_Values(run.Settings_File()), before);
+  }
+}
+
+// A number it cannot use starts nothing: no device, no change to the
+// settings, only the reason.
+TEST(BoxSimProgram, RefusesABadNumberBeforeTheBoxStarts) {
+  const QStringList bad[] = {
+      {"--map-com", "0"},
+      {"--map-com", "17"},
+      {"--map-com", "abc"},
+      {"--map-com", "1", "--baud", "abc"},
+      {"--map-com", "1", "--baud", "0"},
+  };
+  for (const QStringList& arguments : bad) {
+    SCOPED_TRACE(arguments.join(' ').toStdString());
+    Sim_Run run;
+    run.Write({{"Version", "V1400"}, {"Comm_Ports/COM1", "/dev/ttyUSB0"}});
+    const std::string bytes = run.Bytes();
+    run.Launch(run.sim, arguments);
+    if (!run.sim.waitForFinished(3000)) {
+      ADD_FAILURE() << "the simulator runs";
+      run.sim.kill();
+      run.sim.waitForFinished();
+      continue;
+    }
+    EXPECT_EQ(run.sim.exitStatus(), QProcess::NormalExit);
+    EXPECT_NE(run.sim.exitCode(), 0);
+    EXPECT_EQ(run.sim.readAllStandardOutput().toStdString(), "");
+    const QString error = QString::fromLocal8Bit(run.sim.readAllStandardError());
+    EXPECT_TRUE(error.startsWith("orx-box-sim: ") && error.contains(arguments.last())) << error.toStdString();
+    EXPECT_EQ(run.Bytes(), bytes);
+  }
+}
+
+TEST(BoxSimProgram, HelpGivesTheRangeOfPortNumbers) {
+  QProcess sim;
+  sim.start(ORX_BOX_SIM_PROGRAM, {"--help"});
+  ASSERT_TRUE(sim.waitForFinished(3000));
+  const QString help = QString::fromLocal8Bit(sim.readAllStandardOutput());
+  const qsizetype at = help.indexOf("--map-com");
+  ASSERT_GE(at, 0) << help.toStdString();
+  const QString option = help.mid(at, help.indexOf("\n  -", at) - at).simplified();
+  EXPECT_TRUE(option.contains("1 to 16")) << option.toStdString();
+}
+
+// Root may write any file, so the simulator runs as an unprivileged user
+// who owns the home but may not write the settings file, or its folder.
+TEST(BoxSimProgram, ASettingsFileTheUserMayNotWriteGetsTheRefusalAlone) {
+  const struct {
+    const char* what;
+    mode_t file_mode, folder_mode;
+  } cases[] = {
+      {"file read-only", 0444, 0755},
+      {"folder read-only", 0644, 0555},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Sim_Run run;
+    run.Write({{"Version", "V1400"}, {"Comm_Ports/COM1", "/dev/ttyUSB0"}});
+    const std::string bytes = run.Bytes();
+    const QString file = run.Settings_File();
+    const QString folder = QFileInfo(file).path();
+    const bool as_root = ::geteuid() == 0;
+    constexpr uid_t nobody = 65534;
+    constexpr gid_t nogroup = 65534;
+    if (as_root) {
+      for (const QString& path : {run.home.path(), run.home.path() + "/.config", folder, file}) {
+        ASSERT_EQ(::chown(path.toLocal8Bit().constData(), nobody, nogroup), 0) << path.toStdString();
+      }
+      run.sim.setChildProcessModifier([] {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(nogroup) != 0 || ::setuid(nobody) != 0) ::_exit(100);
+      });
+    }
+    ASSERT_EQ(::chmod(file.toLocal8Bit().constData(), c.file_mode), 0);
+    ASSERT_EQ(::chmod(folder.toLocal8Bit().constData(), c.folder_mode), 0);
+    const auto writable_again = qScopeGuard([&] { ::chmod(folder.toLocal8Bit().constData(), 0755); });
+
+    run.Launch(run.sim, {"--map-com", "1"});
+    ASSERT_TRUE(run.sim.waitForFinished(3000));
+    if (as_root && run.sim.exitCode() == 100) GTEST_SKIP() << "cannot become an unprivileged user";
+    EXPECT_EQ(run.sim.exitStatus(), QProcess::NormalExit);
+    EXPECT_NE(run.sim.exitCode(), 0);
+    EXPECT_EQ(run.sim.readAllStandardOutput().toStdString(), "");
+    const QString error = QString::fromLocal8Bit(run.sim.readAllStandardError());
+    EXPECT_TRUE(error.startsWith("orx-box-sim: cannot map COM 1: ") && error.contains(file) && error.count('\n') == 1)
+        << error.toStdString();
+    EXPECT_EQ(run.Bytes(), bytes);
+  }
 }
 
 }  // namespace

@@ -69,6 +69,13 @@ TEST_F(RegistryTest, TheUsersOwnValueCanBeReadAndTakenOut) {
   EXPECT_EQ(registry.Get_Reg_Value("Comm_Ports/COM2"), "/dev/ttyUSB0");
 }
 
+TEST_F(RegistryTest, AValuePutBackKeepsItsText) {
+  for (const QString& value : {QString(""), QString(" "), QString("/dev/ttyUSB0")}) {
+    ASSERT_TRUE(registry.Put_User_Value("Comm_Ports/COM1", value));
+    EXPECT_EQ(registry.User_Value("Comm_Ports/COM1"), value) << '"' << value.toStdString() << '"';
+  }
+}
+
 TEST_F(RegistryTest, AFailedWriteIsReported) {
   // The user's folder cannot be made: a plain file stands where it should be.
   QFile blocker(folder.path() + "/user");
