@@ -20,6 +20,7 @@
 #include <optional>
 
 #include "box/box_sim.h"
+#include "platform/file_write.h"
 #include "platform/port_map.h"
 #include "platform/registry.h"
 
@@ -287,6 +288,9 @@ int Run(int argc, char** argv, int& stop_signal) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A file-size limit fails the settings write instead of ending the
+  // simulator with its mapping left in place.
+  Catch_File_Size_Signal();
   int stop_signal = 0;
   const int code = Run(argc, argv, stop_signal);
   if (stop_signal != 0) {
