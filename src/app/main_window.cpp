@@ -81,7 +81,9 @@ frmMain::frmMain(App_State& state, Registry& registry, QString program_folder, Q
   }
   setCentralWidget(SSTab1);
 
-  Frame11 = new QGroupBox(QStringLiteral("Remote Function"));
+  // Owned by the REMOTE page from the start, not only once Build_Pages lays
+  // it out: a start-up that ends before the pages are built would lose it.
+  Frame11 = new QGroupBox(QStringLiteral("Remote Function"), tab_[6]);
   Frame11->setObjectName(QStringLiteral("Frame11"));
   new QHBoxLayout(Frame11);
   Editor_State& ed = state_.editor;

@@ -1,5 +1,6 @@
 // Start-up and shut-down of the main window, and the Version menu.
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -269,6 +270,33 @@ TEST(Shutdown, ClosingTheWindowClosesTheRegisterDialogsFirst) {
   EXPECT_TRUE(ui.program_ended());
   EXPECT_TRUE(dialogs_closed_before_end);
   EXPECT_TRUE(run.window->isEnabled());
+}
+
+TEST(Shutdown, NoWidgetOutlivesTheWindowWhereverStartUpEnds) {
+  struct Case {
+    const char* what;
+    QString version, release;
+    bool starts;
+  };
+  const Case cases[] = {
+      {"started", "V1400", "R12", true},
+      {"no registry values, before the pages are built", QString(), QString(), false},
+      {"unknown release, after the pages are built", "V1400", "R3", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QWidgetList before = QApplication::allWidgets();
+    {
+      Ui_Recorder ui;
+      ui.Allow_Any_Messages();
+      App_Run run;
+      EXPECT_EQ(run.Start(c.version, c.release), c.starts);
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (QWidget* w : QApplication::allWidgets()) {
+      EXPECT_TRUE(before.contains(w)) << w->metaObject()->className() << " " << w->objectName().toStdString();
+    }
+  }
 }
 
 }  // namespace
