@@ -240,6 +240,11 @@ bool Write_File_Atomically(const QString& path, const QByteArray& data, QString*
   // written: its folder is the one that must take the new file.
   const QString canonical = QFileInfo(path).canonicalFilePath();
   const QString real = canonical.isEmpty() ? path : canonical;
+  if (!Name_Not_As_Shown_Reason(real).isEmpty()) {
+    return Fail(why, QStringLiteral("it links to a file whose name, or that of a folder on its path, holds bytes "
+                                    "that are not UTF-8 (shown as \uFFFD) and cannot be written as shown; rename "
+                                    "that file"));
+  }
   // Looked at, not opened: opening a pipe or a device may wait or act on it,
   // and a new file renamed over it would take its place. What cannot be
   // looked at for another reason than its absence (a loop of links) is

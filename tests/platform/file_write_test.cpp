@@ -195,6 +195,7 @@ TEST(WriteFileAtomically, RefusesANameThatCannotReachTheFileShown) {
     const char* what;
     const char* says;
     std::function<QString(const QDir&)> make;  // gives the name as the tool shows it
+    bool reads = false;                        // Open reaches the file all the same
   };
   const Case cases[] = {
       {"a loop of links", "symbolic links",
@@ -209,6 +210,13 @@ TEST(WriteFileAtomically, RefusesANameThatCannotReachTheFileShown) {
          Put_Raw(name, "old content\r\n");
          return QFile::decodeName(name);
        }},
+      {"a link to a Latin-1 file name", "UTF-8",
+       [](const QDir& d) {
+         Put_Raw(QFile::encodeName(d.path()) + "/caf\xe9.bin", "old content\r\n");
+         symlink("caf\xe9.bin", QFile::encodeName(d.filePath("link.bin")).constData());
+         return d.filePath("link.bin");
+       },
+       true},
       {"a Latin-1 folder name", "UTF-8",
        [](const QDir& d) {
          const QByteArray folder = QFile::encodeName(d.path()) + "/m\xfcnchen";
@@ -241,10 +249,16 @@ TEST(WriteFileAtomically, RefusesANameThatCannotReachTheFileShown) {
     EXPECT_TRUE(why.contains(QLatin1String(c.says))) << why.toStdString();
     EXPECT_EQ(snapshot(), before);
 
-    // Open tells the same, not a missing file.
+    // Open tells the same, not a missing file; the kernel follows a link by
+    // its bytes.
     QByteArray read;
-    EXPECT_NE(Read_Regular_File(shown, 1024, read, &why), File_Read_Error::None);
-    EXPECT_TRUE(why.contains(QLatin1String(c.says))) << why.toStdString();
+    if (c.reads) {
+      EXPECT_EQ(Read_Regular_File(shown, 1024, read, &why), File_Read_Error::None) << why.toStdString();
+      EXPECT_EQ(read, "old content\r\n");
+    } else {
+      EXPECT_NE(Read_Regular_File(shown, 1024, read, &why), File_Read_Error::None);
+      EXPECT_TRUE(why.contains(QLatin1String(c.says))) << why.toStdString();
+    }
     Remove_Raw(QFile::encodeName(dir.path()));
   }
 }
