@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -15,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "../common/file_modes.h"
 #include "../common/file_size_limit.h"
 #include "app/settings_file.h"
 #include "platform/msg_box.h"
@@ -379,19 +381,20 @@ TEST(SettingsFileSave, ReplacesAnExistingFileWhole) {
 TEST(SettingsFileDialogs, StartElsewhereWhenTheProgramFolderCannotBeWritten) {
   QTemporaryDir dir;
   EXPECT_EQ(Dialog_Start_Folder(dir.path()), dir.path());
-  QStringList unusable = {dir.path() + "/not-there"};
-  if (geteuid() != 0) {  // root writes anywhere
-    const QString read_only = dir.path() + "/read-only";
-    QDir().mkpath(read_only);
-    QFile::setPermissions(read_only, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    unusable << read_only;
-  }
+  const QString read_only = dir.path() + "/read-only";
+  QDir().mkpath(read_only);
+  QFile::setPermissions(read_only, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
   // The open dialog shows ".bin" files whatever the letter case of their names.
   EXPECT_TRUE(Dialog_Name_Filters(Open_Dialog_Filters).join(";").contains("*.[bB][iI][nN]"));
-  for (const QString& folder : unusable) {
-    const QString fallback = Dialog_Start_Folder(folder);
-    EXPECT_NE(fallback, folder);
-    EXPECT_TRUE(QFileInfo(fallback).isDir()) << fallback.toStdString();
+  for (const QString& folder : {dir.path() + "/not-there", read_only}) {
+    SCOPED_TRACE(folder.toStdString());
+    // Root passes over the folder's mode.
+    const Child_End end = Run_Bound_By_File_Modes([&] {
+      const QString fallback = Dialog_Start_Folder(folder);
+      return fallback != folder && QFileInfo(fallback).isDir() ? 0 : 1;
+    });
+    if (!end.bound) GTEST_SKIP() << Cannot_Bind;
+    EXPECT_EQ(Exit_Code(end), 0) << "the dialog starts in the folder, or in none";
   }
 }
 

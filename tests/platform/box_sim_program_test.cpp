@@ -11,7 +11,6 @@
 #include <QTemporaryDir>
 
 #include <fcntl.h>
-#include <grp.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,6 +19,7 @@
 #include <optional>
 #include <string>
 
+#include "../common/file_modes.h"
 #include "box/pty_pair.h"
 #include "platform/registry.h"
 
@@ -243,8 +243,8 @@ TEST(BoxSimProgram, HelpGivesTheRangeOfPortNumbers) {
   EXPECT_TRUE(option.contains("1 to 16")) << option.toStdString();
 }
 
-// Root may write any file, so the simulator runs as an unprivileged user
-// who owns the home but may not write the settings file, or its folder.
+// The simulator runs bound by file modes (root passes over them), so the
+// mode of the settings file, or of its folder, keeps it from writing.
 TEST(BoxSimProgram, ASettingsFileTheUserMayNotWriteGetsTheRefusalAlone) {
   const struct {
     const char* what;
@@ -260,24 +260,16 @@ TEST(BoxSimProgram, ASettingsFileTheUserMayNotWriteGetsTheRefusalAlone) {
     const std::string bytes = run.Bytes();
     const QString file = run.Settings_File();
     const QString folder = QFileInfo(file).path();
-    const bool as_root = ::geteuid() == 0;
-    constexpr uid_t nobody = 65534;
-    constexpr gid_t nogroup = 65534;
-    if (as_root) {
-      for (const QString& path : {run.home.path(), run.home.path() + "/.config", folder, file}) {
-        ASSERT_EQ(::chown(path.toLocal8Bit().constData(), nobody, nogroup), 0) << path.toStdString();
-      }
-      run.sim.setChildProcessModifier([] {
-        if (::setgroups(0, nullptr) != 0 || ::setgid(nogroup) != 0 || ::setuid(nobody) != 0) ::_exit(100);
-      });
-    }
+    run.sim.setChildProcessModifier([] {
+      if (!Bind_To_File_Modes()) ::_exit(Cannot_Bind_Status);
+    });
     ASSERT_EQ(::chmod(file.toLocal8Bit().constData(), c.file_mode), 0);
     ASSERT_EQ(::chmod(folder.toLocal8Bit().constData(), c.folder_mode), 0);
     const auto writable_again = qScopeGuard([&] { ::chmod(folder.toLocal8Bit().constData(), 0755); });
 
     run.Launch(run.sim, {"--map-com", "1"});
     ASSERT_TRUE(run.sim.waitForFinished(3000));
-    if (as_root && run.sim.exitCode() == 100) GTEST_SKIP() << "cannot become an unprivileged user";
+    if (run.sim.exitCode() == Cannot_Bind_Status) GTEST_SKIP() << Cannot_Bind;
     EXPECT_EQ(run.sim.exitStatus(), QProcess::NormalExit);
     EXPECT_NE(run.sim.exitCode(), 0);
     EXPECT_EQ(run.sim.readAllStandardOutput().toStdString(), "");

@@ -498,7 +498,8 @@ TEST(CommPortOpen, FailuresNameTheDeviceAndTheReason) {
 
 // The advice for a port the user may not open names a group to join only
 // where joining it gives access: the group may read and write, and it is
-// not root. Run as "nobody" on a pseudo-terminal given each owner and mode.
+// not root. Run as "nobody" on a pseudo-terminal given each owner and mode;
+// that user reaches nothing under the temporary folder or the checkout.
 TEST(CommPortOpen, APermissionFailureAdvisesOnlyWhatCanWork) {
   if (::geteuid() != 0) GTEST_SKIP() << "giving a device another group and mode needs root";
   struct Case {
@@ -514,6 +515,8 @@ TEST(CommPortOpen, APermissionFailureAdvisesOnlyWhatCanWork) {
       {"the group root", "root", 0660, "crw-rw----", "joining root"},
       {"a serial group", "dialout", 0660, "crw-rw----", nullptr},
   };
+  // Never read: a port opened by its device's path asks the settings nothing.
+  const QTemporaryDir settings;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const struct group* g = ::getgrnam(c.group);
@@ -534,8 +537,7 @@ TEST(CommPortOpen, APermissionFailureAdvisesOnlyWhatCanWork) {
     if (child == 0) {
       ::close(pipe_fds[0]);
       if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(2);
-      QTemporaryDir folder;
-      Comm_Port port{Registry::In_Folder(folder.path())};
+      Comm_Port port{Registry::In_Folder(settings.path())};
       port.Open_Device(pty.Slave_Path());
       const QByteArray out =
           QByteArray::number(static_cast<int>(port.Last_Error())) + '\n' + port.Last_Error_Text().toUtf8();

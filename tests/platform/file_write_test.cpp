@@ -10,7 +10,6 @@
 
 #include <fcntl.h>
 #include <ftw.h>
-#include <grp.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -25,6 +24,7 @@
 #include <functional>
 #include <memory>
 
+#include "../common/file_modes.h"
 #include "../common/file_size_limit.h"
 #include "platform/file_read.h"
 
@@ -332,44 +332,6 @@ TEST(WriteFileAtomically, ALongNameTheFolderHoldsIsSaved) {
 
 namespace {
 
-struct Child_End {
-  bool dropped = true;  // false: the privileges could not be dropped
-  int status = 0;       // as waitpid gives it
-};
-
-// Starts `check` in a child process, as an unprivileged user where the test
-// runs as root (root writes into any folder); the child exits with its
-// result, or 100 when it could not drop root.
-pid_t Start_Unprivileged(const std::function<int()>& check) {
-  const pid_t child = fork();
-  if (child == 0) {
-    const gid_t nogroup = 65534;
-    const uid_t nobody = 65534;
-    if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(nogroup) != 0 || setuid(nobody) != 0)) _exit(100);
-    _exit(check());
-  }
-  return child;
-}
-
-Child_End Wait_For(pid_t child) {
-  Child_End end;
-  if (child < 0) {
-    end.dropped = false;
-    return end;
-  }
-  waitpid(child, &end.status, 0);
-  if (WIFEXITED(end.status) && WEXITSTATUS(end.status) == 100) end.dropped = false;
-  return end;
-}
-
-Child_End As_Unprivileged(const std::function<int()>& check) { return Wait_For(Start_Unprivileged(check)); }
-
-int Exit_Code(const Child_End& end) { return WIFEXITED(end.status) ? WEXITSTATUS(end.status) : -1; }
-
-const char* const Cannot_Drop =
-    "runs as root and cannot become an unprivileged user; root may write into any folder, so a folder that "
-    "refuses new files cannot be shown";
-
 // A settings file the user may write in a folder ("read-only") that refuses
 // the user new files, and a data folder of the user's for the kept copies
 // (the child points XDG_DATA_HOME at it).
@@ -377,31 +339,25 @@ class WriteFileInPlace : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(dir.isValid());
-    ASSERT_EQ(chmod(Name(dir.path()), 0755), 0);
     folder = dir.path() + "/read-only";
     path = folder + "/settings.bin";
     data = dir.path() + "/data";
     ASSERT_TRUE(QDir().mkpath(folder));
     Put(path, old);
     ASSERT_TRUE(QDir().mkpath(data));
-    ASSERT_EQ(chown(Name(path), User(), static_cast<gid_t>(-1)), 0);
     ASSERT_EQ(chmod(Name(path), 0644), 0);
-    ASSERT_EQ(chown(Name(data), User(), static_cast<gid_t>(-1)), 0);
     ASSERT_EQ(chmod(Name(folder), 0555), 0);
   }
   void TearDown() override { chmod(Name(folder), 0755); }
 
-  static uid_t User() { return geteuid() == 0 ? 65534 : geteuid(); }
   static const char* Name(const QString& path) {
     static QByteArray name;
     name = QFile::encodeName(path);
     return name.constData();
   }
-  // A folder the user owns.
-  QString User_Folder(const QString& name) {
+  QString Folder(const QString& name) {
     const QString made = dir.path() + "/" + name;
     QDir().mkpath(made);
-    chown(Name(made), User(), static_cast<gid_t>(-1));
     return made;
   }
   // Every copy kept in the data folder.
@@ -421,7 +377,7 @@ class WriteFileInPlace : public ::testing::Test {
 
 TEST_F(WriteFileInPlace, KeepsACopyOfTheOldContentUntilTheNewIsOnDisk) {
   // Exit status: 0 right, 1..6 which check failed.
-  const Child_End end = As_Unprivileged([&] {
+  const Child_End end = Run_Bound_By_File_Modes([&] {
     QString why;
     // No copy can be kept: the file is not touched.
     Use_Data_Folder(folder);
@@ -441,7 +397,7 @@ TEST_F(WriteFileInPlace, KeepsACopyOfTheOldContentUntilTheNewIsOnDisk) {
     if (Kept() != kept) return 6;
     return 0;
   });
-  if (!end.dropped) GTEST_SKIP() << Cannot_Drop;
+  if (!end.bound) GTEST_SKIP() << Cannot_Bind;
   EXPECT_EQ(Exit_Code(end), 0)
       << "1: saved with no copy kept, 2: the file changed (or the reason names no data folder), 3: the failed write "
          "reported success, 4: the old content is not back, not in one kept copy or not named in the reason, "
@@ -452,7 +408,7 @@ TEST_F(WriteFileInPlace, KeepsACopyOfTheOldContentUntilTheNewIsOnDisk) {
 // The kernel ends the process in the middle of the write, as a crash or a
 // power cut would: the old content is still on disk.
 TEST_F(WriteFileInPlace, AWriteCutOffHalfWayLeavesTheOldContentOnDisk) {
-  const Child_End end = As_Unprivileged([&] {
+  const Child_End end = Run_Bound_By_File_Modes([&] {
     Use_Data_Folder(data);
     const rlimit no_core{0, 0};
     setrlimit(RLIMIT_CORE, &no_core);
@@ -464,7 +420,7 @@ TEST_F(WriteFileInPlace, AWriteCutOffHalfWayLeavesTheOldContentOnDisk) {
     Write_File_Atomically(path, fresh);
     return 1;
   });
-  if (!end.dropped) GTEST_SKIP() << Cannot_Drop;
+  if (!end.bound) GTEST_SKIP() << Cannot_Bind;
   ASSERT_TRUE(WIFSIGNALED(end.status) && WTERMSIG(end.status) == SIGXFSZ)
       << "the write was not stopped half-way; status " << end.status;
   QByteArrayList on_disk{Read(path)};
@@ -475,12 +431,11 @@ TEST_F(WriteFileInPlace, AWriteCutOffHalfWayLeavesTheOldContentOnDisk) {
 // Under a file-size limit, a write past it fails and is reported like any
 // other: the tool's process goes on, and the old content is whole or back.
 TEST_F(WriteFileInPlace, AFileSizeLimitIsAReasonNotAnEnd) {
-  const QString writable = User_Folder("writable");
+  const QString writable = Folder("writable");
   const QString atomic = writable + "/settings.bin";
   Put(atomic, old);
-  ASSERT_EQ(chown(Name(atomic), User(), static_cast<gid_t>(-1)), 0);
   // Exit status: 0 right, 1..4 which check failed.
-  const Child_End end = As_Unprivileged([&] {
+  const Child_End end = Run_Bound_By_File_Modes([&] {
     Use_Data_Folder(data);
     std::signal(SIGXFSZ, SIG_DFL);
     Catch_File_Size_Signal();
@@ -497,7 +452,7 @@ TEST_F(WriteFileInPlace, AFileSizeLimitIsAReasonNotAnEnd) {
     if (Read(path) != old) return 4;
     return 0;
   });
-  if (!end.dropped) GTEST_SKIP() << Cannot_Drop;
+  if (!end.bound) GTEST_SKIP() << Cannot_Bind;
   ASSERT_TRUE(WIFEXITED(end.status)) << "the limit ended the process; status " << end.status;
   EXPECT_EQ(Exit_Code(end), 0) << "1: the atomic write did not fail with the system's reason, 2: the old file "
                                   "changed, 3: the write in place did not, 4: its old content is not back";
@@ -516,7 +471,7 @@ TEST_F(WriteFileInPlace, TwoSavesAtOnceFollowEachOther) {
     int go[2];
     ASSERT_EQ(pipe(go), 0);
     const auto save = [&](const QByteArray& content) {
-      return Start_Unprivileged([&, content] {
+      return Start_Bound_By_File_Modes([&, content] {
         Use_Data_Folder(data);
         close(go[1]);
         char byte;
@@ -530,7 +485,7 @@ TEST_F(WriteFileInPlace, TwoSavesAtOnceFollowEachOther) {
     close(go[1]);  // both start now
     const Child_End end_a = Wait_For(a);
     const Child_End end_b = Wait_For(b);
-    if (!end_a.dropped || !end_b.dropped) GTEST_SKIP() << Cannot_Drop;
+    if (!end_a.bound || !end_b.bound) GTEST_SKIP() << Cannot_Bind;
     QByteArrayList reported;
     if (Exit_Code(end_a) == 0) reported << first;
     if (Exit_Code(end_b) == 0) reported << second;
@@ -543,10 +498,9 @@ TEST_F(WriteFileInPlace, TwoSavesAtOnceFollowEachOther) {
 // The link's folder takes new files; what counts is the folder of the file
 // it points at.
 TEST_F(WriteFileInPlace, ThroughASymbolicLinkWritesTheFileItPointsAtAndTheLinkStays) {
-  const QString links = User_Folder("links");
-  const QString writable = User_Folder("writable");
+  const QString links = Folder("links");
+  const QString writable = Folder("writable");
   Put(writable + "/settings.bin", old);
-  ASSERT_EQ(chown(Name(writable + "/settings.bin"), User(), static_cast<gid_t>(-1)), 0);
   struct Case {
     const char* what;
     const char* target;  // relative to the link's folder
@@ -562,11 +516,11 @@ TEST_F(WriteFileInPlace, ThroughASymbolicLinkWritesTheFileItPointsAtAndTheLinkSt
     QFile::remove(link);
     ASSERT_EQ(symlink(c.target, Name(link)), 0);
     Put(target, old);
-    const Child_End end = As_Unprivileged([&] {
+    const Child_End end = Run_Bound_By_File_Modes([&] {
       Use_Data_Folder(data);
       return Write_File_Atomically(link, fresh) ? 0 : 1;
     });
-    if (!end.dropped) GTEST_SKIP() << Cannot_Drop;
+    if (!end.bound) GTEST_SKIP() << Cannot_Bind;
     EXPECT_EQ(Exit_Code(end), 0) << "the save through the link failed";
     EXPECT_EQ(QFileInfo(link).symLinkTarget(), target);
     EXPECT_EQ(Read(target), fresh);
