@@ -31,24 +31,12 @@
 #include "registers/register_page.h"
 #include "registers/sub_menu_dialog.h"
 #include "registers/v13_install.h"
+#include "settings/firmware_profile.h"
 
 namespace {
 
 const char* const Tab_Captions[7] = {" REGISTER SELECT ", "   COMMUNICATION ", "  ALARM OUTPUTS  ", "    TEXT SETUP   ",
                                      " EXCEPTION REPORT", " TIME / LANGUAGE ", "      REMOTE     "};
-
-// The Version menu: one submenu per family, its releases in menu order.
-struct Menu_Family {
-  const char* family;
-  std::initializer_list<const char*> releases;
-};
-const Menu_Family Version_Menu_Items[] = {
-    {"V1400", {"R1", "R2", "R4", "R6", "R7", "R11", "R12"}},
-    {"V1300", {"R14", "R15", "R16", "R17", "R18", "R19", "R20", "R21", "R23", "R26", "R27"}},
-    {"V1324", {"R17", "R18", "R19", "R20", "R21", "R23", "R24", "R25", "R26"}},
-    {"V1310", {"R1"}},
-    {"V1334", {"R1"}},
-};
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -105,7 +93,8 @@ void frmMain::Build_Menus() {
   FileMenu->setObjectName(QStringLiteral("FileMenu"));
   VersionMenu = menuBar()->addMenu(QStringLiteral("Version"));
   VersionMenu->setObjectName(QStringLiteral("VersionMenu"));
-  for (const Menu_Family& f : Version_Menu_Items) {
+  // The Version menu: one submenu per family, its releases in menu order.
+  for (const Firmware_Family& f : Known_Firmware()) {
     const QString family = QString::fromLatin1(f.family);
     QMenu* sub = VersionMenu->addMenu(family);
     sub->setObjectName(family + QStringLiteral("mnu"));

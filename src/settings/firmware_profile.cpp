@@ -1,5 +1,35 @@
 #include "settings/firmware_profile.h"
 
+#include <algorithm>
+#include <string_view>
+
+namespace {
+
+const Firmware_Family Known_Families[] = {
+    {"V1400", {"R1", "R2", "R4", "R6", "R7", "R11", "R12"}},
+    {"V1300", {"R14", "R15", "R16", "R17", "R18", "R19", "R20", "R21", "R23", "R26", "R27"}},
+    {"V1324", {"R17", "R18", "R19", "R20", "R21", "R23", "R24", "R25", "R26"}},
+    {"V1310", {"R1"}},
+    {"V1334", {"R1"}},
+};
+
+}  // namespace
+
+std::span<const Firmware_Family> Known_Firmware() { return Known_Families; }
+
+const Firmware_Family* Find_Firmware_Family(const std::string& family) {
+  for (const Firmware_Family& f : Known_Families) {
+    if (family == f.family) return &f;
+  }
+  return nullptr;
+}
+
+bool Is_Known_Firmware(const Firmware_Profile& profile) {
+  const Firmware_Family* f = Find_Firmware_Family(profile.Firmware_Version);
+  return f != nullptr && std::any_of(f->releases.begin(), f->releases.end(),
+                                     [&](const char* r) { return profile.Firmware_Release == std::string_view(r); });
+}
+
 int Firmware_Profile::Release_Number() const {
   const std::string& r = Firmware_Release;
   if (r.empty() || r[0] != 'R') return 0;

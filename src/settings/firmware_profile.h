@@ -2,6 +2,8 @@
 // The firmware family and release chosen at start-up, constant for a run.
 // All comparisons are exact and case-sensitive.
 
+#include <initializer_list>
+#include <span>
 #include <string>
 
 // Which image layout a family and release use.
@@ -24,3 +26,15 @@ struct Firmware_Profile {
   std::string Pair() const;
   Image_Layout Layout() const;
 };
+
+// A family and its releases, as the tool knows them.
+struct Firmware_Family {
+  const char* family;
+  std::initializer_list<const char*> releases;
+};
+// Every firmware release the tool knows, in the order of its Version menu.
+std::span<const Firmware_Family> Known_Firmware();
+// The family as Known_Firmware lists it; nullptr for one the tool does not know.
+const Firmware_Family* Find_Firmware_Family(const std::string& family);
+// True for a family and release the tool knows.
+bool Is_Known_Firmware(const Firmware_Profile& profile);

@@ -18,11 +18,13 @@
 #include <cstdio>
 #include <cstring>
 #include <optional>
+#include <string>
 
 #include "box/box_sim.h"
 #include "platform/file_write.h"
 #include "platform/port_map.h"
 #include "platform/registry.h"
+#include "settings/firmware_profile.h"
 
 namespace {
 
@@ -216,6 +218,24 @@ int Run(int argc, char** argv, int& stop_signal) {
     }
   }
 
+  // Only a box of a firmware the tool knows: any other would hold an empty
+  // image and answer as no real box does.
+  const Firmware_Profile profile{cli.value(family).toStdString(), cli.value(release).toStdString()};
+  if (!Is_Known_Firmware(profile)) {
+    std::string names;
+    const auto add = [&names](const char* name) { names += (names.empty() ? "" : ", ") + std::string(name); };
+    if (const Firmware_Family* known = Find_Firmware_Family(profile.Firmware_Version)) {
+      for (const char* r : known->releases) add(r);
+      std::fprintf(stderr, "orx-box-sim: %s is not a firmware release of %s the tool knows (%s)\n",
+                   profile.Firmware_Release.c_str(), known->family, names.c_str());
+    } else {
+      for (const Firmware_Family& f : Known_Firmware()) add(f.family);
+      std::fprintf(stderr, "orx-box-sim: %s is not a firmware family the tool knows (%s)\n",
+                   profile.Firmware_Version.c_str(), names.c_str());
+    }
+    return 1;
+  }
+
   if (!Catch_Stop_Signals()) {
     std::fprintf(stderr, "orx-box-sim: cannot catch signals\n");
     return 1;
@@ -229,7 +249,7 @@ int Run(int argc, char** argv, int& stop_signal) {
   });
 
   Box_Sim box;
-  box.Set_Profile(Firmware_Profile{cli.value(family).toStdString(), cli.value(release).toStdString()});
+  box.Set_Profile(profile);
   if (cli.isSet(image)) {
     QFile file(cli.value(image));
     if (!file.open(QIODevice::ReadOnly)) {

@@ -22,6 +22,7 @@
 #include "../common/file_modes.h"
 #include "box/pty_pair.h"
 #include "platform/registry.h"
+#include "settings/firmware_profile.h"
 
 namespace {
 
@@ -201,17 +202,25 @@ TEST(BoxSimProgram, ASecondSimulatorOnTheSameNumberRefusesToMap) {
   }
 }
 
-// A number it cannot use starts nothing: no device, no change to the
-// settings, only the reason.
-TEST(BoxSimProgram, RefusesABadNumberBeforeTheBoxStarts) {
-  const QStringList bad[] = {
-      {"--map-com", "0"},
-      {"--map-com", "17"},
-      {"--map-com", "abc"},
-      {"--map-com", "1", "--baud", "abc"},
-      {"--map-com", "1", "--baud", "0"},
+// A number, or a firmware, it cannot use starts nothing: no device, no
+// change to the settings, only the reason.
+TEST(BoxSimProgram, RefusesABadOptionBeforeTheBoxStarts) {
+  const struct {
+    QStringList arguments;
+    const char* says = "";  // besides the value refused
+  } bad[] = {
+      {{"--map-com", "0"}},
+      {{"--map-com", "17"}},
+      {{"--map-com", "abc"}},
+      {{"--map-com", "1", "--baud", "abc"}},
+      {{"--map-com", "1", "--baud", "0"}},
+      {{"--map-com", "1", "-f", "V1300", "-r", "14"}, "R14, R15, R16, R17, R18, R19, R20, R21, R23, R26, R27"},
+      {{"--map-com", "1", "-f", "V1400", "-r", "R99"}, "R1, R2, R4, R6, R7, R11, R12"},
+      {{"--map-com", "1", "-f", "V1300", "-r", "R12"}, "R14, R15"},
+      {{"--map-com", "1", "-f", "V9999"}, "V1400, V1300, V1324, V1310, V1334"},
+      {{"--map-com", "1", "-f", "v1400"}, "V1400, V1300"},
   };
-  for (const QStringList& arguments : bad) {
+  for (const auto& [arguments, says] : bad) {
     SCOPED_TRACE(arguments.join(' ').toStdString());
     Sim_Run run;
     run.Write({{"Version", "V1400"}, {"Comm_Ports/COM1", "/dev/ttyUSB0"}});
@@ -224,11 +233,28 @@ TEST(BoxSimProgram, RefusesABadNumberBeforeTheBoxStarts) {
       continue;
     }
     EXPECT_EQ(run.sim.exitStatus(), QProcess::NormalExit);
-    EXPECT_NE(run.sim.exitCode(), 0);
+    EXPECT_EQ(run.sim.exitCode(), 1);
     EXPECT_EQ(run.sim.readAllStandardOutput().toStdString(), "");
     const QString error = QString::fromLocal8Bit(run.sim.readAllStandardError());
-    EXPECT_TRUE(error.startsWith("orx-box-sim: ") && error.contains(arguments.last())) << error.toStdString();
+    EXPECT_TRUE(error.startsWith("orx-box-sim: ") && error.contains(arguments.last()) &&
+                error.contains(QLatin1String(says)) && error.count('\n') == 1)
+        << error.toStdString();
     EXPECT_EQ(run.Bytes(), bytes);
+  }
+}
+
+TEST(BoxSimProgram, StartsAsEveryFirmwareTheToolKnows) {
+  for (const Firmware_Family& family : Known_Firmware()) {
+    for (const char* release : family.releases) {
+      SCOPED_TRACE(std::string(family.family) + " " + release);
+      Sim_Run run;
+      run.Launch(run.sim, {"-f", family.family, "-r", release});
+      const QStringList lines = run.Read_Lines(1);
+      ASSERT_EQ(lines.size(), 1) << run.sim.readAllStandardError().toStdString();
+      EXPECT_TRUE(lines[0].startsWith("/dev/pts/")) << lines[0].toStdString();
+      run.sim.terminate();
+      EXPECT_TRUE(run.sim.waitForFinished(3000));
+    }
   }
 }
 
