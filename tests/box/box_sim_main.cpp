@@ -196,6 +196,12 @@ int Run(int argc, char** argv, int& stop_signal) {
       "n");
   cli.addOptions({family, release, image, baud, refuse, slow, drop, map_com});
   cli.process(app);
+  // A word meant for an option (a family given without -f) would otherwise
+  // be passed over, and the box start as another.
+  if (const QStringList words = cli.positionalArguments(); !words.isEmpty()) {
+    std::fprintf(stderr, "orx-box-sim: %s is not an option; --help lists them\n", qPrintable(words.first()));
+    return 1;
+  }
 
   // Numbers are checked before anything else, so a wrong one starts nothing.
   int com_number = 0;

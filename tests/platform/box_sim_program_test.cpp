@@ -219,6 +219,7 @@ TEST(BoxSimProgram, RefusesABadOptionBeforeTheBoxStarts) {
       {{"--map-com", "1", "-f", "V1300", "-r", "R12"}, "R14, R15"},
       {{"--map-com", "1", "-f", "V9999"}, "V1400, V1300, V1324, V1310, V1334"},
       {{"--map-com", "1", "-f", "v1400"}, "V1400, V1300"},
+      {{"--map-com", "1", "V1300"}, "--help"},
   };
   for (const auto& [arguments, says] : bad) {
     SCOPED_TRACE(arguments.join(' ').toStdString());
